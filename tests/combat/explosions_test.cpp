@@ -1,12 +1,12 @@
 #include "combat/explosions.h"
 #include "combat/weapons.h"
-#include "tests/support/battlefield_fixture.h"
+#include "tests/support/view_fixture.h"
 
 #include <cmath>
 
-class ExplosionsTest : public BattlefieldTest {
+class ExplosionsTest : public StandInViewTest {
 protected:
-    ExplosionsTest() : BattlefieldTest(Field::combat) {}
+    ExplosionsTest() : StandInViewTest(Field::combat) {}
 };
 
 TEST_F(ExplosionsTest, DirectAndBlastDamageSpanEachWeaponsRange)
@@ -34,15 +34,16 @@ TEST_F(ExplosionsTest, DirectAndBlastDamageSpanEachWeaponsRange)
         hrac[1].energie = 300;
         random.next = {k.drawn};
         if (k.primy)
-            primy_zasah(*window, 1, 0, 0);
+            primy_zasah(*pohled, 1, 0, 0);
         else
-            zasah_okoli(*window, k.zbran, hrac[1].x - 15, hrac[1].y - 4);
+            zasah_okoli(*pohled, k.zbran, hrac[1].x - 15, hrac[1].y - 4);
         EXPECT_EQ(300 - hrac[1].energie, k.skoda)
             << "weapon " << k.zbran << (k.primy ? " direct" : " blast") << " drawn " << k.drawn;
         EXPECT_EQ(hrac[0].energie, plna_energie);
     }
-    // The basic shell's hit flash is the only pause among them.
-    EXPECT_EQ(sleeper.calls, (std::vector<int>{150, 150}));
+    // The basic shell's hit flash is the only pause among them, shown red first.
+    EXPECT_EQ(pohled->zaznam({"ukaz", "pauza"}),
+              (std::vector<std::string>{"ukaz()", "pauza(150)", "ukaz()", "pauza(150)"}));
 }
 
 TEST_F(ExplosionsTest, RewardsAndTheirMessages)
@@ -79,16 +80,24 @@ TEST_F(ExplosionsTest, RewardsAndTheirMessages)
         hrac[souper].penize = 0;
         hrac[souper].energie = k.souper_energie;
         hrac[k.strelec].energie = plna_energie;
-        window->lbl_infotext->setText(QString());
+        pohled->info.clear();
+        pohled->vymaz_zaznam();
         random.next = {0};
         if (k.primy)
-            primy_zasah(*window, souper, 0, 0);
+            primy_zasah(*pohled, souper, 0, 0);
         else
-            zasah_okoli(*window, k.zbran, hrac[souper].x - 15, hrac[souper].y);
+            zasah_okoli(*pohled, k.zbran, hrac[souper].x - 15, hrac[souper].y);
         EXPECT_EQ(hrac[k.strelec].penize, 1000 + k.odmena) << k.co;
-        EXPECT_EQ(window->lbl_penize(k.strelec)->text(), QString::number(1000 + k.odmena)) << k.co;
+        EXPECT_EQ(pohled->panel[k.strelec].penize, QString::number(1000 + k.odmena)) << k.co;
         EXPECT_EQ(hrac[souper].penize, 0) << k.co;
-        EXPECT_EQ(window->lbl_infotext->text(), QString::fromLatin1(k.zprava)) << k.co;
+        EXPECT_EQ(pohled->info, QString::fromLatin1(k.zprava)) << k.co;
+        // Money and message are repainted at once, and a screen reader hears the message.
+        EXPECT_EQ(pohled->zaznam({"prekresli_penize", "prekresli_info"}),
+                  (std::vector<std::string>{"prekresli_penize(" + std::to_string(k.strelec) + ")",
+                                            "prekresli_info()"}))
+            << k.co;
+        ASSERT_FALSE(pohled->ohlasy.empty()) << k.co;
+        EXPECT_TRUE(pohled->ohlasy.back().contains(QString::fromLatin1(k.zprava))) << k.co;
     }
 }
 
@@ -97,14 +106,14 @@ TEST_F(ExplosionsTest, HittingYourOwnTankEarnsNothing)
     postav(0, 300, 45, 70);
     hrac[0].penize = 400;
     random.next = {0, 0};
-    primy_zasah(*window, 0, 0, 0);
+    primy_zasah(*pohled, 0, 0, 0);
     EXPECT_EQ(hrac[0].energie, 185);
-    zasah_okoli(*window, velka_strela, hrac[0].x - 15, hrac[0].y);
+    zasah_okoli(*pohled, velka_strela, hrac[0].x - 15, hrac[0].y);
     EXPECT_EQ(hrac[0].energie, 155);
     EXPECT_EQ(hrac[1].energie, plna_energie);
     EXPECT_EQ(hrac[0].penize, 400);
-    EXPECT_EQ(window->lbl_penize1->text(), QStringLiteral("400"));
-    EXPECT_TRUE(window->lbl_infotext->text().isEmpty());
+    EXPECT_EQ(pohled->panel[0].penize, QStringLiteral("400"));
+    EXPECT_TRUE(pohled->info.isEmpty());
 }
 
 TEST_F(ExplosionsTest, BlastReachIsARectangleAroundTheBody)
@@ -124,7 +133,7 @@ TEST_F(ExplosionsTest, BlastReachIsARectangleAroundTheBody)
     for (const Case& k : cases) {
         hrac[1].energie = plna_energie;
         random.next = {0};
-        zasah_okoli(*window, stredni_strela, k.X, k.Y);
+        zasah_okoli(*pohled, stredni_strela, k.X, k.Y);
         EXPECT_EQ(hrac[1].energie, k.zasazen ? plna_energie - 15 : plna_energie)
             << "(" << k.X - x << ", " << k.Y - y << ") from the tank corner";
     }
@@ -135,7 +144,7 @@ TEST_F(ExplosionsTest, ABlastReachingBothTanksPaysOnlyForTheOpponent)
     postav(0, 100, 45, 70);
     postav(1, 150, 135, 70);
     random.next = {4, 6}; // player 1 loses 34, player 2 loses 36
-    zasah_okoli(*window, velka_strela, 110, hrac[0].y);
+    zasah_okoli(*pohled, velka_strela, 110, hrac[0].y);
     EXPECT_EQ(hrac[0].energie, plna_energie - 34);
     EXPECT_EQ(hrac[1].energie, plna_energie - 36);
     EXPECT_EQ(hrac[0].penize, 5 * 36);
@@ -145,7 +154,7 @@ TEST_F(ExplosionsTest, CraterFollowsTheCircleAndPaintsAirFromRow201)
 {
     const Color znacka = clFuchsia;
     canvas().set_pixel(409, 200, znacka);
-    vykopej_krater(*window, 400, 300, 15);
+    vykopej_krater(*pohled, 400, 300, 15);
     EXPECT_EQ(vysky[400], 315);
     for (int strana : {-1, 1}) {
         EXPECT_EQ(vysky[400 + strana * 9], 312);  // 300 + sqrt(6 * 24)
@@ -175,7 +184,7 @@ TEST_F(ExplosionsTest, CratersNeverRaiseGroundNorLeaveTheProfile)
         rovina(300);
         vysky[static_cast<std::size_t>(std::clamp(k.X + 2, 0, W))] = 420; // already deeper
         const Heightmap pred = vysky;
-        vykopej_krater(*window, k.X, k.Y, k.R);
+        vykopej_krater(*pohled, k.X, k.Y, k.R);
         for (int x = 0; x <= 800; ++x) {
             const auto i = static_cast<std::size_t>(x);
             EXPECT_GE(vysky[i], pred[i]) << k.co << " column " << x;
@@ -201,9 +210,9 @@ TEST_F(ExplosionsTest, AnExplosionOverTheCratesColumnsDestroysItUnpaid)
         rovina(300);
         bonus_x = 420;
         if (k.nuke)
-            vybuch_nuke(*window, k.X, 300, 15);
+            vybuch_nuke(*pohled, k.X, 300, 15);
         else
-            vybuch_strely(*window, k.X, 300, 15);
+            vybuch_strely(*pohled, k.X, 300, 15);
         EXPECT_EQ(bonus_x, k.znicena ? 0 : 420) << (k.nuke ? "nuke at " : "fireball at ") << k.X;
     }
     EXPECT_EQ(hrac[0].penize, 0);
@@ -212,11 +221,23 @@ TEST_F(ExplosionsTest, AnExplosionOverTheCratesColumnsDestroysItUnpaid)
 
 TEST_F(ExplosionsTest, ExplosionsPaceTheirFrames)
 {
-    vybuch_strely(*window, 400, 300, 15);
-    EXPECT_EQ(sleeper.calls, std::vector<int>(3 * 14, 2)); // radii 2..15, three times
-    sleeper.calls.clear();
-    vybuch_nuke(*window, 400, 300, 10);
-    EXPECT_EQ(sleeper.calls, std::vector<int>(160, 6));
+    vybuch_strely(*pohled, 400, 300, 15);
+    // Every frame is shown before its pause: radii 2..15, three times.
+    const auto snimky = [](int n, const std::string& pauza) {
+        std::vector<std::string> v;
+        for (int i = 0; i < n; ++i)
+            v.insert(v.end(), {"ukaz()", pauza});
+        return v;
+    };
+    std::vector<std::string> cekani = snimky(3 * 14, "pauza(2)");
+    cekani.push_back("ukaz()"); // the crater
+    EXPECT_EQ(pohled->zaznam({"ukaz", "pauza"}), cekani);
+    pohled->vymaz_zaznam();
+    vybuch_nuke(*pohled, 400, 300, 10);
+    cekani = snimky(160, "pauza(6)");
+    cekani.push_back("ukaz()");
+    EXPECT_EQ(pohled->zaznam({"ukaz", "pauza"}), cekani);
+    EXPECT_EQ(sleeper.calls.size(), 3u * 14 + 160) << "every pause goes through the platform";
     // The hole is left in air colour and the ground below it is dug.
     EXPECT_EQ(canvas().pixel(400, 305), barva_nebe);
     EXPECT_EQ(vysky[400], 315);

@@ -1,10 +1,10 @@
 #include "combat/flight.h"
 #include "combat/weapons.h"
-#include "tests/support/battlefield_fixture.h"
+#include "tests/support/view_fixture.h"
 
-class FlightTest : public BattlefieldTest {
+class FlightTest : public StandInViewTest {
 protected:
-    FlightTest() : BattlefieldTest(Field::combat) {}
+    FlightTest() : StandInViewTest(Field::combat) {}
 };
 
 TEST_F(FlightTest, EachStepShowsTheShellWhereItWasThenErasesIt)
@@ -14,19 +14,31 @@ TEST_F(FlightTest, EachStepShowsTheShellWhereItWasThenErasesIt)
     Let drah(Bod{100, 277}, 45, 70, 0);
     std::vector<Bod> ocekavane{drah.poloha()};
     int spatne = 0;
-    pump.hook = [&] {
+    pohled->pri_volani = [&](const Volani& v) {
+        if (v.co != "zpracuj_zpravy")
+            return;
         const Bod b = ocekavane.back();
         if (canvas().pixel(b.x, b.y) != clBlack)
             ++spatne;
         ocekavane.push_back(drah.krok());
     };
-    let_strely(*window);
+    let_strely(*pohled);
     EXPECT_EQ(spatne, 0);
-    EXPECT_GT(pump.count, 100);
-    // Every step slept zpozdeni once; the flash's two pauses come first.
-    EXPECT_EQ(std::count(sleeper.calls.begin(), sleeper.calls.end(), 7), pump.count);
-    EXPECT_EQ(sleeper.calls[0], 100);
-    EXPECT_EQ(sleeper.calls[1], 100);
+    const long kroky = pohled->pocet("zpracuj_zpravy");
+    EXPECT_GT(kroky, 100);
+    EXPECT_EQ(pump.count, kroky) << "messages are handled through the platform's pump";
+    // Every step shows the shell, sleeps zpozdeni, then handles messages; the flash's two
+    // pauses come first.
+    const std::vector<std::string> krok{"ukaz()", "pauza(7)", "zpracuj_zpravy()"};
+    const std::vector<std::string> tempo = pohled->zaznam({"ukaz", "pauza", "zpracuj_zpravy"});
+    ASSERT_GE(tempo.size(), static_cast<std::size_t>(4 + 3 * kroky));
+    EXPECT_EQ(std::vector<std::string>(tempo.begin(), tempo.begin() + 4),
+              (std::vector<std::string>{"ukaz()", "pauza(100)", "ukaz()", "pauza(100)"}));
+    for (long i = 0; i < kroky; ++i)
+        ASSERT_EQ(std::vector<std::string>(tempo.begin() + 4 + 3 * i, tempo.begin() + 7 + 3 * i),
+                  krok)
+            << "step " << i;
+    EXPECT_EQ(pohled->pauzy(), sleeper.calls);
     // Nothing of the shell is left in the air, and the sky picture is restored exactly.
     for (int y = 0; y < 250; ++y)
         for (int x = 0; x < 800; ++x)
@@ -50,17 +62,21 @@ TEST_F(FlightTest, AShellLeavingThroughASideOnlyLaughs)
         hrac[k.p].zbran = velka_strela;
         hrac[k.p].naboje[velka_strela] = 1;
         const Heightmap pred = vysky;
-        window->lbl_infotext->setText(QStringLiteral("stara zprava"));
-        let_strely(*window);
+        pohled->info = QStringLiteral("stara zprava");
+        pohled->vymaz_zaznam();
+        let_strely(*pohled);
         EXPECT_EQ(sound.log, (std::vector<std::string>{"data/vystrel.wav", "data/smich.wav"}));
         EXPECT_EQ(vysky, pred);
         EXPECT_EQ(hrac[0].energie, plna_energie);
         EXPECT_EQ(hrac[1].energie, plna_energie);
         EXPECT_EQ(hrac[k.p].penize, 0);
         EXPECT_EQ(hrac[k.p].naboje[velka_strela], 0);
-        EXPECT_TRUE(window->lbl_infotext->text().isEmpty());
-        EXPECT_FALSE(window->lbl_infotext->isHidden());
-        EXPECT_EQ(sleeper.calls, (std::vector<int>{100, 100}));
+        EXPECT_TRUE(pohled->info.isEmpty());
+        // Hidden for the flight, shown again where the shell went.
+        EXPECT_EQ(pohled->zaznam({"ukaz_info"}),
+                  (std::vector<std::string>{"ukaz_info(0)", "ukaz_info(1)"}));
+        EXPECT_TRUE(pohled->info_viditelna);
+        EXPECT_EQ(pohled->pauzy(), (std::vector<int>{100, 100}));
     }
 }
 
@@ -79,22 +95,23 @@ TEST_F(FlightTest, ANukeWaitsASecondBeforeLaunchEvenWithSoundOff)
         {velka_strela, true, {100, 100}, {"data/vystrel.wav"}},
     };
     for (const Case& k : cases) {
-        sleeper.calls.clear();
+        pohled->vymaz_zaznam();
         sound.log.clear();
-        pump.count = 0;
         zvuk = k.zvuk;
         hrac[0].zbran = k.zbran;
         hrac[0].naboje[static_cast<std::size_t>(k.zbran)] = 1;
         hrac[0].energie = hrac[1].energie = plna_energie;
         std::vector<int> pauzy;
         Zvuky zvuky;
-        pump.hook = [&] {
-            if (pump.count == 1) {
-                pauzy = sleeper.calls;
+        bool prvni = true;
+        pohled->pri_volani = [&](const Volani& v) {
+            if (v.co == "zpracuj_zpravy" && prvni) {
+                prvni = false;
+                pauzy = pohled->pauzy();
                 zvuky = sound.log;
             }
         };
-        let_strely(*window);
+        let_strely(*pohled);
         EXPECT_EQ(pauzy, k.pauzy) << k.zbran;
         EXPECT_EQ(zvuky, k.zvuky) << k.zbran;
         if (k.zvuk) {
@@ -110,14 +127,14 @@ TEST_F(FlightTest, OnlyTheFiredWeaponsCountIsSpent)
     for (int zbran = 0; zbran < pocet_zbrani; ++zbran) {
         hrac[0].naboje = {0, 3, 3, 3, 3};
         for (int k = 1; k < pocet_zbrani; ++k)
-            window->lbl_naboje(0, k)->setText(QStringLiteral("3"));
+            pohled->panel[0].naboje[k] = QStringLiteral("3");
         hrac[0].zbran = zbran;
         hrac[0].energie = hrac[1].energie = plna_energie;
-        let_strely(*window);
+        let_strely(*pohled);
         for (int k = 1; k < pocet_zbrani; ++k) {
             const int zbyva = k == zbran ? 2 : 3;
             EXPECT_EQ(hrac[0].naboje[static_cast<std::size_t>(k)], zbyva) << zbran << " fired";
-            EXPECT_EQ(window->lbl_naboje(0, k)->text(), QString::number(zbyva)) << zbran << " fired";
+            EXPECT_EQ(pohled->panel[0].naboje[k], QString::number(zbyva)) << zbran << " fired";
         }
     }
 }
@@ -134,11 +151,11 @@ TEST_F(FlightTest, ADirectHitDamagesOnlyTheHitTankEvenWithTheOtherInReach)
     ASSERT_TRUE(z);
     mir(0, *z);
     random.next = {7};
-    let_strely(*window);
+    let_strely(*pohled);
     EXPECT_EQ(hrac[0].energie, plna_energie);
     EXPECT_EQ(hrac[1].energie, plna_energie - 52);
     EXPECT_EQ(hrac[0].penize, 520);
-    EXPECT_EQ(window->cgg_energie2->progress(), plna_energie - 52);
+    EXPECT_EQ(pohled->panel[1].energie, plna_energie - 52);
     // The crater is dug and both tanks stand on the new surface.
     EXPECT_GT(vysky[325], 300);
     for (const PlayerState& s : hrac)
@@ -151,14 +168,14 @@ TEST_F(FlightTest, AShellFallingBackOnItsShooterPaysNothing)
     hrac[0].uhel = 90;
     hrac[0].sila = 40;
     random.next = {3};
-    let_strely(*window);
+    let_strely(*pohled);
     EXPECT_EQ(hrac[0].energie, plna_energie - 18);
     EXPECT_EQ(hrac[1].energie, plna_energie);
     EXPECT_EQ(hrac[0].penize, 0);
-    EXPECT_TRUE(window->lbl_infotext->text().isEmpty());
-    EXPECT_EQ(window->cgg_energie1->progress(), plna_energie - 18);
+    EXPECT_TRUE(pohled->info.isEmpty());
+    EXPECT_EQ(pohled->panel[0].energie, plna_energie - 18);
     // The hit flash in red, for 150 ms.
-    EXPECT_EQ(sleeper.calls.back(), 150);
+    EXPECT_EQ(pohled->pauzy().back(), 150);
 }
 
 TEST_F(FlightTest, AHitCrateExplodesWithoutPayingItsBonus)
@@ -181,7 +198,7 @@ TEST_F(FlightTest, AHitCrateExplodesWithoutPayingItsBonus)
         const Bod dopad = simuluj_let(hlaven(100, 301, z->first), z->first, z->second, 0, hrac,
                                       bonus_x, vysky, true).bod;
         random.next = {0};
-        let_strely(*window);
+        let_strely(*pohled);
         EXPECT_EQ(bonus_x, 0);
         // Both weapons blow a crater of radius 15, the basic shell included.
         EXPECT_EQ(vysky[static_cast<std::size_t>(dopad.x)], std::max(300, dopad.y + 15));

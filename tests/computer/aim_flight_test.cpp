@@ -5,7 +5,7 @@
 #include "battlefield/terrain.h"
 #include "computer/computer_turn.h"
 #include "computer/power_search.h"
-#include "tests/support/battlefield_fixture.h"
+#include "tests/support/view_fixture.h"
 
 #include <random>
 
@@ -26,9 +26,9 @@ std::vector<Bod> drah_letu(const PlayerState& s, std::int32_t vitr)
 
 } // namespace
 
-class MireniALet : public BattlefieldTest {
+class MireniALet : public StandInViewTest {
 protected:
-    MireniALet() : BattlefieldTest(Field::computer) {}
+    MireniALet() : StandInViewTest(Field::computer) {}
 };
 
 TEST_F(MireniALet, FiredShellFollowsTheSimulatedPath)
@@ -51,7 +51,7 @@ TEST_F(MireniALet, FiredShellFollowsTheSimulatedPath)
             p.penize = 0;
             p.naboje = {0, 0, 0, 0, 0};
         }
-        Canvas& c = window->platno();
+        Canvas& c = canvas();
         c.set_brush_color(clWhite);
         c.fill_rect(0, 0, c.width(), c.height());
         kresli_krajinu(c);
@@ -59,7 +59,7 @@ TEST_F(MireniALet, FiredShellFollowsTheSimulatedPath)
         kresli_tank(c, 1, 0);
 
         PlayerState hraci[2] = {hrac[0], hrac[1]};
-        hraci[1].uhel = P == window->scr_uhel2->value() ? 90 + P : 180 - P;
+        hraci[1].uhel = P == pohled->poloha_uhlu(1) ? 90 + P : 180 - P;
         const Mireni m = hledej_silu(hraci, vitr, vysky);
         const bool trefa = m.konec.vysledek == ImpactKind::tank1 && m.sila < 200;
         SCOPED_TRACE(testing::Message() << "case " << i << " x1 " << hrac[0].x << " x2 "
@@ -74,25 +74,26 @@ TEST_F(MireniALet, FiredShellFollowsTheSimulatedPath)
             random.next.insert(random.next.end(), {mezi(0, 29), mezi(0, 29)});
         random.next.push_back(6); // the power error 6 - 6 = 0
 
-        // Every message processing after the aim is one flight step, made with the shell
-        // drawn at the sample before it.
+        // Every message processing after the shot begins is one flight step, made with the
+        // shell drawn at the sample before it.
         std::vector<Bod> drah;
+        bool strili = false;
         size_t kroku = 0;
         int chybnych_bodu = 0;
-        pump.hook = [&, zachyt_mireni = pump.hook] {
-            if (pred_vystrelem.zachyceno) {
+        pohled->pri_volani = [&, zachyt_mireni = pohled->pri_volani](const Volani& v) {
+            zachyt_mireni(v);
+            if (!strili && v.co == "zakaz_ovladani" && pred_vystrelem.zachyceno) {
+                strili = true;
+                drah = drah_letu(hrac[1], vitr);
+            } else if (strili && v.co == "zpracuj_zpravy") {
                 const Bod b = kroku < drah.size() ? drah[kroku] : Bod{-1, -1};
                 if (b.x >= 0 && b.y >= 0 && b.y < H && c.pixel(b.x, b.y) != clBlack)
                     ++chybnych_bodu;
                 ++kroku;
-                return;
             }
-            zachyt_mireni();
-            if (pred_vystrelem.zachyceno)
-                drah = drah_letu(hrac[1], vitr);
         };
         const std::int32_t energie1 = hrac[0].energie;
-        tah_pocitace(*window);
+        tah_pocitace(*pohled);
         ASSERT_TRUE(pred_vystrelem.zachyceno);
         if (trefa) {
             ++zasahu;

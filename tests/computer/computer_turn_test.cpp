@@ -1,6 +1,6 @@
 #include "computer/computer_turn.h"
 #include "computer/power_search.h"
-#include "tests/support/battlefield_fixture.h"
+#include "tests/support/view_fixture.h"
 
 #include <deque>
 #include <optional>
@@ -33,14 +33,14 @@ std::deque<std::int32_t> klidne_hody(std::array<std::int32_t, 4> zbrane, bool s_
 
 } // namespace
 
-class TahPocitaceTest : public BattlefieldTest {
+class TahPocitaceTest : public StandInViewTest {
 protected:
-    TahPocitaceTest() : BattlefieldTest(Field::computer) {}
+    TahPocitaceTest() : StandInViewTest(Field::computer) {}
 
     void tah(std::deque<std::int32_t> hody)
     {
         random.next = std::move(hody);
-        tah_pocitace(*window);
+        tah_pocitace(*pohled);
         ASSERT_TRUE(po_vyberu.zachyceno);
         ASSERT_TRUE(pred_vystrelem.zachyceno);
     }
@@ -86,8 +86,9 @@ TEST_F(TahPocitaceTest, WeaponChoiceBySkillHoldingsAndCredits)
         EXPECT_EQ(po_vyberu.ja.penize, c.penize_po);
         EXPECT_EQ(po_vyberu.ja.naboje, c.naboje_po);
         EXPECT_EQ(pred_vystrelem.ja.zbran, c.zbran);
-        for (int k = 0; k < pocet_zbrani; ++k)
-            EXPECT_EQ(po_vyberu.naboje_skryte[k], k != c.zbran) << k;
+        // The chosen weapon in its box, and only its count in view.
+        EXPECT_EQ(pohled->panel[1].zbran, c.zbran);
+        EXPECT_EQ(po_vyberu.naboje_v_pohledu, c.zbran);
     }
 }
 
@@ -97,8 +98,14 @@ TEST_F(TahPocitaceTest, QuietTurnPausesAndNeitherBuysNorDrives)
     EXPECT_EQ(po_vyberu.ja.penize, 2500);
     EXPECT_EQ(po_vyberu.ja.x, W - 100);
     EXPECT_EQ(po_vyberu.ja.nafta, plna_nadrz);
-    // 500, 500 and 1500 ms come first, before anything of the shot.
-    ASSERT_GE(sleeper.calls.size(), 3u);
+    // 500, 500 and 1500 ms come first, each followed by the messages, before anything of
+    // the shot; the aim is shown and the messages handled once more before it fires.
+    const std::vector<std::string> tempo = pohled->zaznam({"pauza", "zpracuj_zpravy", "zakaz_ovladani"});
+    ASSERT_GE(tempo.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(tempo.begin(), tempo.begin() + 8),
+              (std::vector<std::string>{"pauza(500)", "zpracuj_zpravy()", "pauza(500)",
+                                        "zpracuj_zpravy()", "pauza(1500)", "zpracuj_zpravy()",
+                                        "zpracuj_zpravy()", "zakaz_ovladani()"}));
     EXPECT_EQ(std::vector<int>(sleeper.calls.begin(), sleeper.calls.begin() + 3),
               (std::vector<int>{500, 500, 1500}));
     EXPECT_EQ(sound.count("data/nakup.wav"), 0);
@@ -130,7 +137,7 @@ TEST_F(TahPocitaceTest, EnergyStepNeedsCreditsAndAHurtTank)
         random.next.push_back(49);
         for (std::int32_t h : hody_zbrani({ne, ne, ne, ne}))
             random.next.push_back(h);
-        tah_pocitace(*window);
+        tah_pocitace(*pohled);
         ASSERT_TRUE(po_vyberu.zachyceno);
         EXPECT_EQ(po_vyberu.ja.energie, c.energie_po);
         EXPECT_EQ(po_vyberu.ja.penize, c.penize_po);
@@ -153,20 +160,20 @@ TEST_F(TahPocitaceTest, AngleIsMirroredFromTheScrollBarByWind)
         hody.push_back(c.hod);
         tah(hody);
         EXPECT_EQ(pred_vystrelem.ja.uhel, 180 - c.P);
-        EXPECT_EQ(pred_vystrelem.scr_uhel2, c.P);
-        EXPECT_EQ(pred_vystrelem.lbl_uhel2, QString::number(c.P));
+        EXPECT_EQ(pred_vystrelem.poloha_uhlu, c.P);
+        EXPECT_EQ(pred_vystrelem.popisek_uhlu, QString::number(c.P));
     }
 }
 
 TEST_F(TahPocitaceTest, UnchangedScrollBarPositionLeavesNinetyPlusP)
 {
-    window->scr_uhel2->setValue(60);
+    pohled->panel[1].poloha_uhlu = 60;
     hrac[1].uhel = 120;
     std::deque<std::int32_t> hody = klidne_hody({ne, ne, ne, ne});
     hody.push_back(20); // P = 80 - 20 = 60, where the bar already stands
     tah(hody);
     EXPECT_EQ(pred_vystrelem.ja.uhel, 150);
-    EXPECT_EQ(pred_vystrelem.lbl_uhel2, QStringLiteral("60"));
+    EXPECT_EQ(pred_vystrelem.popisek_uhlu, QStringLiteral("60"));
 }
 
 TEST_F(TahPocitaceTest, FoundPowerIsSpoiltBySkillAndShown)
@@ -191,8 +198,8 @@ TEST_F(TahPocitaceTest, FoundPowerIsSpoiltBySkillAndShown)
         tah(hody);
         EXPECT_EQ(pred_vystrelem.ja.uhel, 130);
         EXPECT_EQ(pred_vystrelem.ja.sila, m.sila + c.chyba);
-        EXPECT_EQ(pred_vystrelem.scr_sila2, m.sila + c.chyba);
-        EXPECT_EQ(pred_vystrelem.lbl_sila2, QString::number(m.sila + c.chyba));
+        EXPECT_EQ(pred_vystrelem.poloha_sily, m.sila + c.chyba);
+        EXPECT_EQ(pred_vystrelem.popisek_sily, QString::number(m.sila + c.chyba));
     }
 }
 
@@ -218,8 +225,8 @@ TEST_F(TahPocitaceTest, NoHitFallsBackToAPlainLob)
         EXPECT_EQ(pred_vystrelem.ja.sila, c.sila);
         EXPECT_EQ(pred_vystrelem.ja.uhel, c.uhel);
         // The angle controls go on showing the rolled position.
-        EXPECT_EQ(pred_vystrelem.scr_uhel2, 50);
-        EXPECT_EQ(pred_vystrelem.lbl_uhel2, QStringLiteral("50"));
+        EXPECT_EQ(pred_vystrelem.poloha_uhlu, 50);
+        EXPECT_EQ(pred_vystrelem.popisek_uhlu, QStringLiteral("50"));
     }
 }
 
@@ -246,14 +253,14 @@ TEST_F(TahPocitaceTest, GoesForACrateOnlyWithinAHundredColumns)
         bonus_x = hrac[1].x + c.odstup;
         // The first 60 ms step of a drive, one unit of fuel into it.
         std::optional<PlayerState> na_ceste;
-        sleeper.hook = [&, puvodni = sleeper.hook](int ms) {
-            if (ms == 60 && !na_ceste)
+        pohled->pri_volani = [&, puvodni = pohled->pri_volani](const Volani& v) {
+            if (v.co == "pauza" && v.cisla.front() == 60 && !na_ceste)
                 na_ceste = hrac[1];
-            puvodni(ms);
+            puvodni(v);
         };
         random.next = c.hody;
         random.next.push_back(0); // energy roll, or the picked-up crate's bonus
-        tah_pocitace(*window);
+        tah_pocitace(*pohled);
         ASSERT_TRUE(po_vyberu.zachyceno);
         EXPECT_EQ(na_ceste.has_value(), c.jede);
         if (na_ceste) {
@@ -296,7 +303,7 @@ TEST_F(TahPocitaceTest, HurtTankDrivesAwayOnItsSkillsChance)
         random.next = c.hody;
         for (std::int32_t h : hody_zbrani({ne, ne, ne, ne}))
             random.next.push_back(h);
-        tah_pocitace(*window);
+        tah_pocitace(*pohled);
         ASSERT_TRUE(po_vyberu.zachyceno);
         EXPECT_EQ(po_vyberu.ja.x, c.x_po);
     }

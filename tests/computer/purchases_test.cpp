@@ -1,11 +1,11 @@
 #include "computer/purchases.h"
-#include "tests/support/battlefield_fixture.h"
+#include "tests/support/view_fixture.h"
 
 #include <deque>
 
-class NakupTest : public BattlefieldTest {
+class NakupTest : public StandInViewTest {
 protected:
-    NakupTest() : BattlefieldTest(Field::computer) {}
+    NakupTest() : StandInViewTest(Field::computer) {}
 
     // The rolls consumed, checked by a sentinel left behind them.
     static constexpr std::int32_t zarazka = 777;
@@ -21,8 +21,16 @@ protected:
     }
     void nakupu(size_t n) const
     {
-        EXPECT_EQ(sleeper.calls, std::vector<int>(n, 400));
+        EXPECT_EQ(pohled->pauzy(), std::vector<int>(n, 400));
         EXPECT_EQ(sound.count("data/nakup.wav"), static_cast<long>(n));
+    }
+    // The members called, in order, without their arguments.
+    std::vector<std::string> volano() const
+    {
+        std::vector<std::string> v;
+        for (const Volani& c : pohled->volani())
+            v.push_back(c.co);
+        return v;
     }
 };
 
@@ -56,7 +64,7 @@ TEST_F(NakupTest, LoadsStopAtTheCapAtShortCreditsOrOnTheRoll)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sleeper.calls.clear();
+        pohled->vymaz_zaznam();
         sound.log.clear();
         obtiznost = c.obtiznost;
         hrac[1].penize = c.penize;
@@ -64,15 +72,22 @@ TEST_F(NakupTest, LoadsStopAtTheCapAtShortCreditsOrOnTheRoll)
         zasoba = c.zasoba;
         hod(c.hody);
         if (c.co == nafta)
-            pocitac_kupuje_naftu(*window, c.n);
+            pocitac_kupuje_naftu(*pohled, c.n);
         else
-            pocitac_kupuje_energii(*window);
+            pocitac_kupuje_energii(*pohled);
         EXPECT_EQ(zasoba, c.zasoba_po);
         EXPECT_EQ(hrac[1].penize, c.penize_po);
-        EXPECT_EQ((c.co == nafta ? window->cgg_nadrz2 : window->cgg_energie2)->progress(), c.zasoba_po);
-        EXPECT_EQ(window->lbl_penize2->text(), QString::number(c.penize_po));
-        EXPECT_EQ(window->lbl_infotext->text(), c.co == nafta ? QStringLiteral("Hrac 2 kupuje naftu.")
-                                                          : QStringLiteral("Hrac 2 kupuje energii."));
+        EXPECT_EQ(c.co == nafta ? pohled->panel[1].nafta : pohled->panel[1].energie, c.zasoba_po);
+        EXPECT_EQ(pohled->panel[1].penize, QString::number(c.penize_po));
+        EXPECT_EQ(pohled->info, c.co == nafta ? QStringLiteral("Hrac 2 kupuje naftu.")
+                                              : QStringLiteral("Hrac 2 kupuje energii."));
+        // Each load is shown, told, paid, all repainted, then given time.
+        std::vector<std::string> davky;
+        for (size_t i = 0; i < c.nakupu; ++i)
+            davky.insert(davky.end(), {c.co == nafta ? "nastav_naftu" : "nastav_energii",
+                                       "nastav_info", "ohlas", "nastav_penize", "obnov_okno",
+                                       "pauza"});
+        EXPECT_EQ(volano(), davky);
         nakupu(c.nakupu);
         zadne_dalsi_hody();
     }
@@ -91,23 +106,28 @@ TEST_F(NakupTest, ProjectileIsPaidCountedAnnouncedAndSelected)
         {mega_nuke, 710, "Pocitac kupuje mega nuke."},
     };
     // The name is read from the label at the moment of the purchase.
-    window->lbl_jmeno2->setText(QStringLiteral("Pocitac"));
+    pohled->panel[1].jmeno = QStringLiteral("Pocitac");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
-        sleeper.calls.clear();
+        pohled->vymaz_zaznam();
         sound.log.clear();
         hrac[1].penize = 2000;
         hrac[1].naboje = {0, 5, 3, 0, 0};
         const auto pred = hrac[1].naboje;
-        window->cmb_zbran2->setCurrentIndex(0);
-        pocitac_kupuje_strelu(*window, c.k);
+        pohled->panel[1].zbran = zakladni_strela;
+        pocitac_kupuje_strelu(*pohled, c.k);
         EXPECT_EQ(hrac[1].penize, c.penize_po);
-        EXPECT_EQ(window->lbl_penize2->text(), QString::number(c.penize_po));
+        EXPECT_EQ(pohled->panel[1].penize, QString::number(c.penize_po));
         for (int k = 1; k < pocet_zbrani; ++k)
             EXPECT_EQ(hrac[1].naboje[k], pred[k] + (k == c.k ? 1 : 0)) << k;
-        EXPECT_EQ(window->lbl_naboje(1, c.k)->text(), QString::number(pred[c.k] + 1));
-        EXPECT_EQ(window->lbl_infotext->text(), QString::fromLatin1(c.zprava));
-        EXPECT_EQ(window->cmb_zbran2->currentIndex(), c.k);
+        EXPECT_EQ(pohled->panel[1].naboje[c.k], QString::number(pred[c.k] + 1));
+        EXPECT_EQ(pohled->info, QString::fromLatin1(c.zprava));
+        EXPECT_EQ(pohled->ohlasy.back(), QString::fromLatin1(c.zprava));
+        EXPECT_EQ(pohled->panel[1].zbran, c.k);
+        // The money is repainted at once, and the kind chosen before the pause.
+        EXPECT_EQ(volano(), (std::vector<std::string>{"nastav_penize", "prekresli_penize",
+                                                      "nastav_naboje", "nastav_info", "ohlas",
+                                                      "vyber_zbran", "pauza"}));
         nakupu(1);
     }
 }
@@ -116,10 +136,10 @@ TEST_F(NakupTest, SilentWithSoundOff)
 {
     zvuk = false;
     hrac[1].nafta = 90;
-    pocitac_kupuje_naftu(*window, 1);
+    pocitac_kupuje_naftu(*pohled, 1);
     hrac[1].energie = 190;
-    pocitac_kupuje_energii(*window);
-    pocitac_kupuje_strelu(*window, velka_strela);
+    pocitac_kupuje_energii(*pohled);
+    pocitac_kupuje_strelu(*pohled, velka_strela);
     EXPECT_TRUE(sound.log.empty());
-    EXPECT_EQ(sleeper.calls, (std::vector<int>{400, 400, 400}));
+    EXPECT_EQ(pohled->pauzy(), (std::vector<int>{400, 400, 400}));
 }

@@ -1,12 +1,9 @@
-#include "game/turns.h"
 #include "movement/driving.h"
-#include "tests/support/battlefield_fixture.h"
+#include "tests/support/view_fixture.h"
 
-#include <QMouseEvent>
-
-class JizdaTest : public BattlefieldTest {
+class JizdaTest : public StandInViewTest {
 protected:
-    JizdaTest() : BattlefieldTest(Field::driving) {}
+    JizdaTest() : StandInViewTest(Field::driving) {}
 
     // Where the tank stood and what its gauge showed at every 60 ms pause.
     struct Krok {
@@ -16,20 +13,14 @@ protected:
 
     void SetUp() override
     {
-        BattlefieldTest::SetUp();
-        zapisovac_.hook = [this](int ms) {
-            if (ms == 60) {
+        StandInViewTest::SetUp();
+        pohled->pri_volani = [this](const Volani& v) {
+            if (v.co == "pauza" && v.cisla.front() == 60) {
                 const PlayerState& h = hrac[na_tahu];
-                kroky.push_back({h.x, h.y, h.nafta, window->cgg_nadrz(na_tahu)->progress()});
+                kroky.push_back({h.x, h.y, h.nafta, pohled->panel[na_tahu].nafta});
             }
         };
-        platform::install(&zapisovac_);
     }
-
-    std::vector<int> pauzy() const { return zapisovac_.calls; }
-
-private:
-    RecordingSleeper zapisovac_;
 };
 
 TEST_F(JizdaTest, DriveOverNColumnsCostsNPlusOneAndFollowsTheGround)
@@ -46,12 +37,12 @@ TEST_F(JizdaTest, DriveOverNColumnsCostsNPlusOneAndFollowsTheGround)
         na_tahu = c.hrac;
         postav(c.hrac, c.od);
         natankuj(c.hrac, 100);
-        klik(c.X);
+        jed(c.X);
         const int cil = c.X + 15;
         const int n = std::abs(cil - c.od);
         EXPECT_EQ(hrac[c.hrac].x, cil);
         EXPECT_EQ(hrac[c.hrac].nafta, 100 - (n + 1));
-        EXPECT_EQ(window->cgg_nadrz(c.hrac)->progress(), hrac[c.hrac].nafta);
+        EXPECT_EQ(pohled->panel[c.hrac].nafta, hrac[c.hrac].nafta);
         ASSERT_EQ(kroky.size(), static_cast<std::size_t>(n + 1));
         const int smer = cil > c.od ? 1 : -1;
         for (int i = 0; i <= n; ++i) {
@@ -71,20 +62,25 @@ TEST_F(JizdaTest, MotorWaitOnlyWithSoundButStopAlways)
         SCOPED_TRACE(se_zvukem);
         zvuk = se_zvukem;
         sound.log.clear();
-        const int pocet = pauzy().size();
+        sleeper.calls.clear();
+        pohled->vymaz_zaznam();
         postav(0, 100);
-        klik(90); // five columns to the right
-        const std::vector<int> vse = pauzy();
-        const std::vector<int> p(vse.begin() + pocet, vse.end());
-        std::vector<int> cekani(6, 60);
+        jed(90); // five columns to the right
+        // The motor's wait, messages handled once per drive, then each of the six steps
+        // shown and paced.
+        std::vector<std::string> cekani{"zpracuj_zpravy()"};
         if (se_zvukem)
-            cekani.insert(cekani.begin(), 4100);
-        EXPECT_EQ(p, cekani);
+            cekani.insert(cekani.begin(), "pauza(4100)");
+        for (int i = 0; i < 6; ++i)
+            cekani.insert(cekani.end(), {"ukaz()", "pauza(60)"});
+        EXPECT_EQ(pohled->zaznam({"ukaz", "pauza", "zpracuj_zpravy"}), cekani);
+        EXPECT_EQ(sleeper.calls, pohled->pauzy());
+        EXPECT_EQ(pump.count, pohled->pocet("zpracuj_zpravy"));
+        pump.count = 0;
         const std::vector<std::string> zvuky =
             se_zvukem ? std::vector<std::string>{"data/motor.wav", "stop"}
                       : std::vector<std::string>{"stop"};
         EXPECT_EQ(sound.log, zvuky);
-        EXPECT_EQ(pump.count, se_zvukem ? 1 : 2) << "messages processed once per drive";
     }
 }
 
@@ -109,11 +105,15 @@ TEST_F(JizdaTest, SideLimitsStopTheDriveAtTheLimitColumn)
         na_tahu = c.hrac;
         postav(c.hrac, c.od);
         natankuj(c.hrac, 100);
-        window->lbl_infotext->setText("Zasah!");
-        klik(c.X);
+        pohled->info = QStringLiteral("Zasah!");
+        pohled->vymaz_zaznam();
+        jed(c.X);
         EXPECT_EQ(hrac[c.hrac].x, c.konec);
         EXPECT_EQ(hrac[c.hrac].nafta, c.od == c.konec ? 100 : 100 - (std::abs(c.konec - c.od) + 1));
-        EXPECT_EQ(window->lbl_infotext->text(), "");
+        // The last message goes, even when the tank cannot move.
+        EXPECT_EQ(pohled->info, "");
+        EXPECT_EQ(pohled->zaznam({"nastav_info", "prekresli_info"}),
+                  (std::vector<std::string>{"nastav_info(\"\")", "prekresli_info()"}));
         if (c.od == c.konec)
             EXPECT_EQ(sound.log, std::vector<std::string>{"stop"});
         else
@@ -124,75 +124,23 @@ TEST_F(JizdaTest, SideLimitsStopTheDriveAtTheLimitColumn)
 TEST_F(JizdaTest, LastUnitOfFuelIsBurntStandingStill)
 {
     natankuj(0, 1);
-    klik(200);
+    jed(200);
     EXPECT_EQ(hrac[0].x, 100);
     EXPECT_EQ(hrac[0].nafta, 0);
-    EXPECT_EQ(window->cgg_nadrz1->progress(), 0);
+    EXPECT_EQ(pohled->panel[0].nafta, 0);
+    EXPECT_EQ(pohled->zaznam({"nastav_naftu", "pauza"}),
+              (std::vector<std::string>{"nastav_naftu(0, 0)", "pauza(60)"}));
 
-    // Now empty: the next click is ignored altogether.
+    // Now empty: the next click starts no drive at all.
     sound.log.clear();
-    window->lbl_infotext->setText("Bonus: Plna energie.");
-    klik(200);
+    pohled->vymaz_zaznam();
+    pohled->info = QStringLiteral("Bonus: Plna energie.");
+    jed(200);
     EXPECT_EQ(hrac[0].x, 100);
     EXPECT_EQ(hrac[0].nafta, 0);
     EXPECT_TRUE(sound.log.empty());
-    EXPECT_EQ(window->lbl_infotext->text(), "Bonus: Plna energie.");
-}
-
-TEST_F(JizdaTest, ClickAtTheTanksOwnCentreDoesNothing)
-{
-    zvuk = true;
-    window->lbl_infotext->setText("Zasah!");
-    klik(hrac[0].x - 15);
-    EXPECT_EQ(hrac[0].nafta, 100);
-    EXPECT_TRUE(sound.log.empty());
-    EXPECT_TRUE(pauzy().empty());
-    EXPECT_EQ(window->lbl_infotext->text(), "Zasah!");
-}
-
-TEST_F(JizdaTest, AClickBeforeTheFirstRoundDrivesNothing)
-{
-    // The shown window sets up its round only once it is on the screen; a click that
-    // comes first finds the last game's tank.
-    window->show();
-    ASSERT_FALSE(window->hra_zacala());
-    klik(200);
-    EXPECT_EQ(hrac[0].x, 100);
-    EXPECT_EQ(hrac[0].nafta, 100);
-    EXPECT_FALSE(probiha_akce);
-    EXPECT_TRUE(pauzy().empty());
-}
-
-TEST_F(JizdaTest, AnyMouseButtonDrives)
-{
-    int x = 100;
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        klik(x - 15 + 10, b);
-        x += 10;
-        EXPECT_EQ(hrac[0].x, x) << b;
-    }
-    EXPECT_EQ(hrac[0].nafta, 100 - 3 * 11) << "each drive pays its own first step";
-}
-
-TEST_F(JizdaTest, WhoMayDriveByClicking)
-{
-    struct Case {
-        int typ, tah;
-        bool jede;
-    } cases[] = {
-        {dva_hraci, 0, true},      {dva_hraci, 1, true},
-        {proti_pocitaci, 0, true}, {proti_pocitaci, 1, false},
-        {sit_server, 0, true},     {sit_server, 1, false},
-        {sit_klient, 0, false},    {sit_klient, 1, true},
-    };
-    for (const Case& c : cases) {
-        typ_hry = c.typ;
-        na_tahu = c.tah;
-        postav(c.tah, c.tah == 0 ? 100 : 650);
-        natankuj(c.tah, 100);
-        klik(c.tah == 0 ? 150 : 600);
-        EXPECT_EQ(hrac[c.tah].nafta < 100, c.jede) << "game type " << c.typ << ", player " << c.tah;
-    }
+    EXPECT_TRUE(pohled->volani().empty());
+    EXPECT_EQ(pohled->info, "Bonus: Plna energie.");
 }
 
 TEST_F(JizdaTest, CrateStopsTheDriveAtFirstContactFromEitherSide)
@@ -212,11 +160,18 @@ TEST_F(JizdaTest, CrateStopsTheDriveAtFirstContactFromEitherSide)
         natankuj(c.hrac, 100);
         bonus_x = c.bonus;
         random.next = {6}; // "Bonus: Plna nadrz."
-        klik(c.X);
+        pohled->vymaz_zaznam();
+        jed(c.X);
         EXPECT_EQ(hrac[c.hrac].x, c.kontakt);
         EXPECT_EQ(bonus_x, 0);
         EXPECT_EQ(hrac[c.hrac].nafta, 100);
-        EXPECT_EQ(window->lbl_infotext->text(), "Bonus: Plna nadrz.");
+        EXPECT_EQ(pohled->info, "Bonus: Plna nadrz.");
+        EXPECT_EQ(pohled->panel[c.hrac].nafta, 100);
+        // The drive ends at the crate: no step is shown or paced after the pick-up.
+        const std::vector<std::string> tempo = pohled->zaznam({"pauza", "nastav_info"});
+        ASSERT_GE(tempo.size(), 2u);
+        EXPECT_EQ(tempo.back(), "pauza(400)");
+        EXPECT_EQ(tempo[tempo.size() - 2], "nastav_info(\"Bonus: Plna nadrz.\")");
     }
 }
 
@@ -225,7 +180,7 @@ TEST_F(JizdaTest, CrateBehindTheTankIsNotPickedUp)
     // Driving right away from a crate on the left, and left from one just right of the
     // tank: neither window covers the path.
     bonus_x = 60;
-    klik(150);
+    jed(150);
     EXPECT_EQ(hrac[0].x, 165);
     EXPECT_EQ(bonus_x, 60);
 }
@@ -236,110 +191,14 @@ TEST_F(JizdaTest, TankOffTheHeightmapReadsItsNearestColumn)
     vysky.front() = 111;
     hrac[1].x = 5;
     na_tahu = 1;
-    jizda_tanku(*window, +1, 0);
+    jizda_tanku(*pohled, +1, 0);
     EXPECT_EQ(hrac[1].x, 15);
     EXPECT_EQ(hrac[1].y, vysky[0] + 1);
 
     natankuj(1, 0);
     hrac[1].x = 600;
-    jizda_tanku(*window, -1, 550);
+    jizda_tanku(*pohled, -1, 550);
     EXPECT_EQ(hrac[1].x, 600) << "an empty tank does not start";
     EXPECT_EQ(hrac[1].nafta, 0);
 }
 
-TEST_F(JizdaTest, FireAndShopClickedDuringTheDriveDoNothing)
-{
-    int vystrely = 0, obchody = 0;
-    QObject::connect(window->btn_pal, &QPushButton::clicked, [&] { ++vystrely; });
-    QObject::connect(window->btn_obchod, &QPushButton::clicked, [&] { ++obchody; });
-    // The fire button is off before the drive when the chosen kind has run out.
-    struct Case {
-        int zbran;
-        bool pal_predtim;
-    } cases[] = {{zakladni_strela, true}, {velka_strela, false}};
-    for (const Case& c : cases) {
-        hrac[0].zbran = c.zbran;
-        hrac[0].naboje[velka_strela] = 0;
-        window->btn_pal->setEnabled(c.pal_predtim);
-        window->btn_pal->setFocus();
-        bool behem_vypnuta = false;
-        // The clicks wait in the queue and arrive when the drive lets messages through.
-        for (QPushButton* b : {window->btn_pal, window->btn_obchod}) {
-            const QPointF stred = QRectF(b->rect()).center();
-            for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(
-                    b, new QMouseEvent(t, stred, b->mapToGlobal(stred), Qt::LeftButton,
-                                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                       Qt::NoModifier));
-        }
-        pump.hook = [&] {
-            behem_vypnuta = !window->btn_pal->isEnabled() && !window->btn_obchod->isEnabled();
-        };
-        const int od = hrac[0].x;
-        klik(od - 15 + 20);
-        EXPECT_EQ(hrac[0].x, od + 20);
-        EXPECT_TRUE(behem_vypnuta);
-        EXPECT_EQ(vystrely, 0);
-        EXPECT_EQ(obchody, 0);
-        EXPECT_EQ(window->btn_pal->isEnabled(), c.pal_predtim);
-        EXPECT_TRUE(window->btn_obchod->isEnabled());
-    }
-}
-
-TEST_F(JizdaTest, AWeaponChosenDuringTheDriveDecidesTheFireButtonAfterIt)
-{
-    struct Case {
-        const char* nazev;
-        int pred, behem;
-        bool pal_po;
-    } cases[] = {
-        {"out of shells, then a kind in stock", velka_strela, stredni_strela, true},
-        {"in stock, then a kind run out", stredni_strela, velka_strela, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nazev);
-        hrac[0].naboje[stredni_strela] = 5;
-        hrac[0].naboje[velka_strela] = 0;
-        hrac[0].zbran = c.pred;
-        window->cmb_zbran1->setCurrentIndex(c.pred);
-        window->btn_pal->setEnabled(muze_strilet(0));
-        pump.hook = [&] {
-            pump.hook = nullptr;
-            window->cmb_zbran1->setCurrentIndex(c.behem);
-            window->cmb_zbran1Select();
-        };
-        const int od = hrac[0].x;
-        klik(od - 15 + 20);
-        EXPECT_EQ(hrac[0].x, od + 20);
-        EXPECT_EQ(hrac[0].zbran, c.behem);
-        EXPECT_EQ(window->btn_pal->isEnabled(), c.pal_po);
-        EXPECT_TRUE(window->btn_obchod->isEnabled());
-    }
-}
-
-TEST_F(JizdaTest, BattlefieldClicksDuringADriveWaitForItsEnd)
-{
-    bool behem = false;
-    pump.hook = [&] {
-        behem = probiha_akce;
-        pump.hook = nullptr;
-        // Handled now: ignored, the drive is running.
-        klik(250);
-        // Still queued when the drive ends: a new drive afterwards.
-        const QPointF bod(170, 150);
-        QWidget* img = window->img_krajina;
-        QCoreApplication::postEvent(img, new QMouseEvent(QEvent::MouseButtonPress, bod,
-                                                         img->mapToGlobal(bod), Qt::LeftButton,
-                                                         Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(img, new QMouseEvent(QEvent::MouseButtonRelease, bod,
-                                                         img->mapToGlobal(bod), Qt::LeftButton,
-                                                         Qt::NoButton, Qt::NoModifier));
-    };
-    klik(115);
-    EXPECT_TRUE(behem);
-    EXPECT_EQ(hrac[0].x, 130) << "the click made during the drive was ignored";
-    EXPECT_EQ(hrac[0].nafta, 100 - 31);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(hrac[0].x, 185);
-    EXPECT_EQ(hrac[0].nafta, 100 - 31 - 56);
-}

@@ -8,17 +8,22 @@ void BattlefieldTest::SetUp()
     PlatformTest::SetUp();
     previous_dir = QDir::currentPath();
     // A laid field plays on with the game's own data; a bare window starts from nothing.
-    if (field_ == Field::none) {
+    if (field() == Field::none) {
         ASSERT_TRUE(folder.isValid());
         QDir::setCurrent(folder.path());
     }
     // A game started on the combat or computer field keeps the state the case gave it
     // instead of taking it from a settings window.
-    if (field_ == Field::none || field_ == Field::driving) {
+    if (field() == Field::none || field() == Field::driving) {
         settings = std::make_unique<Tform_nastaveni>();
         form_nastaveni = settings.get();
     }
     window = new_window();
+    lay_field();
+}
+
+void LaidField::lay_field()
+{
     switch (field_) {
     case Field::none: break;
     case Field::combat: lay_combat_field(); break;
@@ -60,13 +65,13 @@ void BattlefieldTest::start_game(Tform_hra& w)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.hra_zacala(); }, 5000));
 }
 
-void BattlefieldTest::postav(int p, int x)
+void LaidField::postav(int p, int x)
 {
     hrac[p].x = x;
     hrac[p].y = vysky[static_cast<std::size_t>(x - 15)] + 1;
 }
 
-void BattlefieldTest::postav(int p, int x, int uhel, int sila)
+void LaidField::postav(int p, int x, int uhel, int sila)
 {
     postav(p, x);
     PlayerState& s = hrac[p];
@@ -77,7 +82,7 @@ void BattlefieldTest::postav(int p, int x, int uhel, int sila)
     s.barva = p == 0 ? clWhite : clYellow;
 }
 
-void BattlefieldTest::lay_combat_field()
+void LaidField::combat_field()
 {
     typ_hry = dva_hraci;
     zpozdeni = 0;
@@ -93,7 +98,7 @@ void BattlefieldTest::lay_combat_field()
     namaluj();
 }
 
-void BattlefieldTest::namaluj()
+void LaidField::namaluj()
 {
     Canvas& k = canvas();
     k.set_brush_pattern(nebe.get());
@@ -107,8 +112,8 @@ void BattlefieldTest::namaluj()
     k.take_dirty();
 }
 
-std::optional<std::pair<int, int>> BattlefieldTest::zamer(int p, ImpactKind kind,
-                                                          const std::function<bool(Bod)>& kde)
+std::optional<std::pair<int, int>> LaidField::zamer(int p, ImpactKind kind,
+                                                    const std::function<bool(Bod)>& kde)
 {
     const int od = p == 0 ? 5 : 90, po = p == 0 ? 90 : 175;
     for (int uhel = od; uhel <= po; ++uhel) {
@@ -122,26 +127,33 @@ std::optional<std::pair<int, int>> BattlefieldTest::zamer(int p, ImpactKind kind
     return std::nullopt;
 }
 
-void BattlefieldTest::mir(int p, std::pair<int, int> z)
+void LaidField::mir(int p, std::pair<int, int> z)
 {
     hrac[p].uhel = z.first;
     hrac[p].sila = z.second;
 }
 
-void BattlefieldTest::lay_driving_field()
+void LaidField::driving_field()
 {
     rovina(300);
     zvuk = false;
     typ_hry = dva_hraci;
     na_tahu = 0;
-    for (int p = 0; p < 2; ++p) {
-        hrac[p].energie = plna_energie;
-        hrac[p].nafta = plna_nadrz;
-        window->cgg_energie(p)->setProgress(plna_energie);
-        window->cgg_nadrz(p)->setProgress(plna_nadrz);
+    for (PlayerState& h : hrac) {
+        h.energie = plna_energie;
+        h.nafta = plna_nadrz;
     }
     postav(0, 100);
     postav(1, 650);
+}
+
+void BattlefieldTest::lay_driving_field()
+{
+    driving_field();
+    for (int p = 0; p < 2; ++p) {
+        window->cgg_energie(p)->setProgress(plna_energie);
+        window->cgg_nadrz(p)->setProgress(plna_nadrz);
+    }
     window->cmb_zbran1->setEnabled(true);
     window->btn_pal->setEnabled(true);
     window->btn_obchod->setEnabled(true);
@@ -158,16 +170,12 @@ void BattlefieldTest::klik(int X, Qt::MouseButton tlacitko)
     QTest::mouseClick(window->img_krajina, tlacitko, {}, QPoint(X, 150));
 }
 
-void BattlefieldTest::computer_to_move()
+void LaidField::computer_field()
 {
-    window.reset();
     obnov_pocatecni_stav();
     random.next.clear();
     sound.log.clear();
     sleeper.calls.clear();
-    po_vyberu = pred_vystrelem = Okamzik{};
-    pumpy_po_vyberu_ = 0;
-    window = new_window();
     typ_hry = proti_pocitaci;
     na_tahu = 1;
     vitr = 0;
@@ -184,26 +192,13 @@ void BattlefieldTest::computer_to_move()
     rovina(300);
     postav(0, 100);
     postav(1, W - 100);
-
-    sleeper.hook = [this](int ms) {
-        if (ms == 1500 && !po_vyberu.zachyceno)
-            po_vyberu = zachyt();
-    };
-    // Messages are processed once after the 1500 ms pause and once more right before
-    // the shot: the second time shows the aim as it is fired.
-    pump.hook = [this] {
-        if (po_vyberu.zachyceno && !pred_vystrelem.zachyceno && ++pumpy_po_vyberu_ == 2)
-            pred_vystrelem = zachyt();
-    };
 }
 
-Okamzik BattlefieldTest::zachyt() const
+void BattlefieldTest::computer_to_move()
 {
-    Okamzik o{true, hrac[1], window->scr_uhel2->value(), window->scr_sila2->value(),
-              window->lbl_uhel2->text(), window->lbl_sila2->text(), {}};
-    for (int k = 0; k < pocet_zbrani; ++k)
-        o.naboje_skryte[k] = window->lbl_naboje(1, k)->isHidden();
-    return o;
+    window.reset();
+    computer_field();
+    window = new_window();
 }
 
 bool nakupuj(Tform_hra& okno, const std::function<void(Tform_obchod&)>& co)

@@ -16,29 +16,60 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
-// The computer's turn as it stood at one moment.
-struct Okamzik {
-    bool zachyceno = false;
-    PlayerState ja;
-    int scr_uhel2 = 0;
-    int scr_sila2 = 0;
-    QString lbl_uhel2;
-    QString lbl_sila2;
-    // Which of player 2's count labels are hidden, by WeaponKind.
-    std::array<bool, pocet_zbrani> naboje_skryte{};
-};
-
-class BattlefieldTest : public PlatformTest {
+// The fields the combat, movement and computer cases play on, laid by hand on the game
+// state and on a picture: the window's or the stand-in view's.
+class LaidField : public PlatformTest {
 protected:
     // The field a case's fixture has laid before each of its cases.
     enum class Field { none, combat, driving, computer };
-    explicit BattlefieldTest(Field field = Field::none) : field_(field) {}
+    explicit LaidField(Field field) : field_(field) {}
+    Field field() const { return field_; }
+
+    virtual Canvas& canvas() = 0;
+    // Lays the fixture's field, on whatever the fixture plays on.
+    void lay_field();
+    virtual void lay_combat_field() { combat_field(); }
+    virtual void lay_driving_field() = 0;
+    virtual void computer_to_move() = 0;
+
+    // Flat ground with its surface at row `povrch`.
+    static void rovina(int povrch) { vysky.fill(povrch); }
+    // Stands player p's tank with its right edge at column x on the ground.
+    static void postav(int p, int x);
+    // The same with its aim, full energy and fuel, and the player's colour.
+    static void postav(int p, int x, int uhel, int sila);
+    // An angle and power for player p's shell to end as `kind`, where `kde` likes the point.
+    static std::optional<std::pair<int, int>> zamer(int p, ImpactKind kind,
+                                                    const std::function<bool(Bod)>& kde = {});
+    static void mir(int p, std::pair<int, int> z);
+    // Sky picture in rows 0..199, plain sky below, ground under every column's surface.
+    void namaluj();
+
+    // Two humans on flat ground at row 300, player 1 at column 100 aiming 45 at power 70,
+    // player 2 at 700 aiming 135, no wind, no flight delay, sound on, a small sky picture
+    // and the picture painted the way a round start paints it.
+    void combat_field();
+    // Flat ground at row 300, player 1 at column 100, player 2 at 650, both with full
+    // tanks, two humans playing, player 1 to move, and sound off: the movement and shop
+    // cases.
+    static void driving_field();
+    // The computer to move on flat ground at row 300, the tanks at their usual columns,
+    // full, with 2500 credits; the game state as at program start otherwise, and the
+    // recorders emptied.
+    void computer_field();
+
+private:
+    Field field_;
+};
+
+class BattlefieldTest : public LaidField {
+protected:
+    explicit BattlefieldTest(Field field = Field::none) : LaidField(field) {}
 
     QTemporaryDir folder;
     QString previous_dir;
@@ -48,7 +79,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Canvas& canvas() { return window->platno(); }
+    Canvas& canvas() override { return window->platno(); }
 
     // The main menu makes a fresh window for every game.
     static std::unique_ptr<Tform_hra> new_window();
@@ -57,45 +88,14 @@ protected:
     // Shows the window as the main menu does and waits until its game has started.
     void start_game(Tform_hra& w);
 
-    // Flat ground with its surface at row `povrch`.
-    static void rovina(int povrch) { vysky.fill(povrch); }
-    // Stands player p's tank with its right edge at column x on the ground.
-    static void postav(int p, int x);
-    // The same with its aim, full energy and fuel, and the player's colour.
-    static void postav(int p, int x, int uhel, int sila);
-
-    // Two humans on flat ground at row 300, player 1 at column 100 aiming 45 at power 70,
-    // player 2 at 700 aiming 135, no wind, no flight delay, sound on, a small sky picture
-    // and the picture painted the way a round start paints it.
-    void lay_combat_field();
-    // Sky picture in rows 0..199, plain sky below, ground under every column's surface.
-    void namaluj();
-    // An angle and power for player p's shell to end as `kind`, where `kde` likes the point.
-    static std::optional<std::pair<int, int>> zamer(int p, ImpactKind kind,
-                                                    const std::function<bool(Bod)>& kde = {});
-    static void mir(int p, std::pair<int, int> z);
-
-    // Flat ground at row 300, player 1 at column 100, player 2 at 650, both with full
-    // tanks, two humans playing, player 1 to move with the battle controls enabled, and
-    // sound off: the movement and shop cases.
-    void lay_driving_field();
+    // The driving field with player 1's battle controls enabled.
+    void lay_driving_field() override;
     void natankuj(int p, int nafta);
     // A mouse button released over the battlefield picture at column X.
     void klik(int X, Qt::MouseButton tlacitko = Qt::LeftButton);
 
-    // A fresh window and game state: the computer to move on flat ground at row 300, the
-    // tanks at their usual columns, full, with 2500 credits. The turn is looked at at two
-    // moments: when it has bought, driven and chosen its weapon (the 1500 ms pause), and
-    // just before it fires (the messages processed right before the shot). Cases of a
-    // table call it again for each row.
-    void computer_to_move();
-    Okamzik po_vyberu;
-    Okamzik pred_vystrelem;
-    Okamzik zachyt() const;
-
-private:
-    Field field_;
-    int pumpy_po_vyberu_ = 0;
+    // A fresh window on the computer's field. Cases of a table call it again for each row.
+    void computer_to_move() override;
 };
 
 // Opens the shop with the battlefield's shop button, lets `co` act in it, closes it with
