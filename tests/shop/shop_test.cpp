@@ -22,31 +22,15 @@ protected:
         BattlefieldTest::TearDown();
     }
 
-    // Player p's record and the battlefield's status controls, alike.
     void hrac_ma(int p, int penize, int energie, int nafta,
                  std::array<std::int32_t, pocet_zbrani> naboje = {})
     {
-        PlayerState& h = hrac[p];
-        h.penize = penize;
-        h.energie = energie;
-        h.nafta = nafta;
-        h.naboje = naboje;
-        window->lbl_penize(p)->setText(QString::number(penize));
-        window->cgg_energie(p)->setProgress(energie);
-        window->cgg_nadrz(p)->setProgress(nafta);
-        for (int k = stredni_strela; k <= mega_nuke; ++k)
-            window->lbl_naboje(p, k)->setText(QString::number(naboje[static_cast<std::size_t>(k)]));
+        ::hrac_ma(*window, p, penize, energie, nafta, naboje);
     }
 
     void nakupuj(const std::function<void(Tform_obchod&)>& co)
     {
         ASSERT_TRUE(::nakupuj(*window, co));
-    }
-
-    static void kup(QPushButton* b, int kolikrat = 1)
-    {
-        for (int i = 0; i < kolikrat; ++i)
-            QTest::mouseClick(b, Qt::LeftButton);
     }
 
     static std::vector<QPushButton*> povolena(const Tform_obchod& o)
@@ -159,48 +143,6 @@ TEST_F(ObchodTest, ButtonsFollowTheCreditsAndTheCapsWhenOpened)
     }
 }
 
-TEST_F(ObchodTest, ExactlyEnoughForOneShellLeavesNothing)
-{
-    hrac_ma(0, 290, 150, 50, {0, 2, 0, 0, 0});
-    nakupuj([&](Tform_obchod& o) {
-        kup(o.btn_stredni);
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "0");
-        EXPECT_EQ(o.lbl_naboje_stredni->text(), "3");
-        EXPECT_TRUE(povolena(o).empty());
-        // Seen on the battlefield while the shop is still open.
-        EXPECT_EQ(window->lbl_penize1->text(), "0");
-        EXPECT_EQ(window->lbl_naboje_stredni1->text(), "3");
-        // Nothing more can be had, neither by the button nor by its handler.
-        kup(o.btn_stredni);
-        o.btn_benzinClick();
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "0");
-        EXPECT_EQ(o.lbl_stav_nafta->text(), "50");
-    });
-    EXPECT_EQ(hrac[0].penize, 0);
-    EXPECT_EQ(hrac[0].naboje[stredni_strela], 3);
-}
-
-TEST_F(ObchodTest, CapsCutTheAmountButNotThePrice)
-{
-    hrac_ma(0, 1000, 195, 95);
-    nakupuj([&](Tform_obchod& o) {
-        kup(o.btn_energie);
-        EXPECT_EQ(o.lbl_stav_energie->text(), "200");
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "850");
-        EXPECT_FALSE(o.btn_energie->isEnabled());
-        EXPECT_EQ(window->cgg_energie1->progress(), 200);
-        kup(o.btn_benzin);
-        EXPECT_EQ(o.lbl_stav_nafta->text(), "100");
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "800");
-        EXPECT_FALSE(o.btn_benzin->isEnabled());
-        EXPECT_EQ(window->cgg_nadrz1->progress(), 100);
-        EXPECT_EQ(window->lbl_penize1->text(), "800");
-    });
-    EXPECT_EQ(hrac[0].energie, 200);
-    EXPECT_EQ(hrac[0].nafta, 100);
-    EXPECT_EQ(hrac[0].penize, 800);
-}
-
 TEST_F(ObchodTest, FireButtonAfterBuyingTheSelectedKindOrAnother)
 {
     struct Case {
@@ -237,53 +179,6 @@ TEST_F(ObchodTest, PurchasesSoundOnlyWhenTheSettingsSaySo)
         EXPECT_EQ(sound.count("data/nakup.wav"), c.zvuku);
         EXPECT_EQ(static_cast<long>(sound.log.size()), c.zvuku);
     }
-}
-
-TEST_F(ObchodTest, LookingWithoutBuyingChangesNothing)
-{
-    hrac_ma(0, 1234, 170, 60, {0, 1, 2, 3, 4});
-    hrac_ma(1, 777, 20, 10, {0, 4, 3, 2, 1});
-    const PlayerState pred[2] = {hrac[0], hrac[1]};
-    nakupuj([](Tform_obchod&) {});
-    for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(hrac[p].penize, pred[p].penize);
-        EXPECT_EQ(hrac[p].energie, pred[p].energie);
-        EXPECT_EQ(hrac[p].nafta, pred[p].nafta);
-        EXPECT_EQ(hrac[p].naboje, pred[p].naboje);
-    }
-    EXPECT_EQ(window->lbl_penize1->text(), "1234");
-}
-
-TEST_F(ObchodTest, PlayerTwoShopsWithItsOwnControls)
-{
-    na_tahu = 1;
-    window->cmb_zbran1->setEnabled(false);
-    window->cmb_zbran2->setEnabled(true);
-    hrac_ma(0, 3000, 100, 50);
-    hrac_ma(1, 1000, 100, 50, {0, 0, 0, 5, 0});
-    nakupuj([&](Tform_obchod& o) {
-        EXPECT_EQ(o.hrac_obchodu, 1);
-        EXPECT_EQ(o.lbl_naboje_mini->text(), "5");
-        kup(o.btn_mini);
-        EXPECT_EQ(window->lbl_naboje_mini2->text(), "6");
-        EXPECT_EQ(window->lbl_penize2->text(), "110");
-    });
-    EXPECT_EQ(hrac[1].penize, 110);
-    EXPECT_EQ(hrac[1].naboje[mini_nuke], 6);
-    EXPECT_EQ(hrac[0].penize, 3000);
-    EXPECT_EQ(window->lbl_penize1->text(), "3000");
-}
-
-TEST_F(ObchodTest, FractionalCreditsAreReadAsWholeNumbers)
-{
-    hrac_ma(0, 0, 100, 50);
-    window->lbl_penize1->setText("300.9");
-    nakupuj([&](Tform_obchod& o) {
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "300");
-        kup(o.btn_stredni);
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "10");
-    });
-    EXPECT_EQ(hrac[0].penize, 10);
 }
 
 TEST_F(ObchodTest, EveryVisitGetsAFreshWindowAndReleasesTheLast)

@@ -201,7 +201,28 @@ void BattlefieldTest::computer_to_move()
     window = new_window();
 }
 
-bool nakupuj(Tform_hra& okno, const std::function<void(Tform_obchod&)>& co)
+void hrac_ma(BojistePohled& f, int p, int penize, int energie, int nafta,
+             std::array<std::int32_t, pocet_zbrani> naboje)
+{
+    PlayerState& h = hrac[p];
+    h.penize = penize;
+    h.energie = energie;
+    h.nafta = nafta;
+    h.naboje = naboje;
+    f.nastav_penize(p, QString::number(penize));
+    f.nastav_energii(p, energie);
+    f.nastav_naftu(p, nafta);
+    for (int k = stredni_strela; k <= mega_nuke; ++k)
+        f.nastav_naboje(p, k, QString::number(naboje[static_cast<std::size_t>(k)]));
+}
+
+void kup(QPushButton* b, int kolikrat)
+{
+    for (int i = 0; i < kolikrat; ++i)
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool v_obchode(const std::function<void()>& otevri, const std::function<void(Tform_obchod&)>& co)
 {
     bool bylo_otevreno = false;
     QTimer hlidac;
@@ -216,6 +237,11 @@ bool nakupuj(Tform_hra& okno, const std::function<void(Tform_obchod&)>& co)
         o->close();
     });
     hlidac.start();
-    QTest::mouseClick(okno.btn_obchod, Qt::LeftButton);
+    otevri();
     return bylo_otevreno;
+}
+
+bool nakupuj(Tform_hra& okno, const std::function<void(Tform_obchod&)>& co)
+{
+    return v_obchode([&okno] { QTest::mouseClick(okno.btn_obchod, Qt::LeftButton); }, co);
 }

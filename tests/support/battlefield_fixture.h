@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -98,7 +99,15 @@ protected:
     void computer_to_move() override;
 };
 
-// Opens the shop with the battlefield's shop button, lets `co` act in it, closes it with
-// its close box and returns, once the battlefield has taken the values back, whether the
-// shop came up at all.
+// Player p's record and the battlefield's status displays, alike.
+void hrac_ma(BojistePohled& f, int p, int penize, int energie, int nafta,
+             std::array<std::int32_t, pocet_zbrani> naboje = {});
+// Clicks a buy button of the shop.
+void kup(QPushButton* b, int kolikrat = 1);
+
+// Opens the shop by `otevri`, lets `co` act in it, closes it with its close box and
+// returns, once `otevri` has returned, whether the shop came up at all.
+bool v_obchode(const std::function<void()>& otevri, const std::function<void(Tform_obchod&)>& co);
+// The same through the battlefield's shop button: it returns once the battlefield has
+// taken the values back.
 bool nakupuj(Tform_hra& okno, const std::function<void(Tform_obchod&)>& co);
