@@ -8,6 +8,7 @@
 #include "combat/explosions.h"
 #include "combat/flight.h"
 #include "game/platform.h"
+#include "game/sky_picture.h"
 #include "game/tarvana_hra.h"
 #include "tests/support/stand_ins.h"
 

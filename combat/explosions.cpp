@@ -21,8 +21,7 @@ void uber_energii(const Zasah& z)
 void vyplat(BojistePohled& f, int strelec, const Zasah& z, Dopad dopad)
 {
     hrac[strelec].penize += z.odmena;
-    f.nastav_penize(strelec, QString::number(hrac[strelec].penize));
-    f.prekresli_penize(strelec);
+    f.nastav_penize(strelec, hrac[strelec].penize);
     QString zprava;
     if (!z.zprava.empty()) {
         zprava = f.jmeno(strelec) + QString::fromStdString(z.zprava);

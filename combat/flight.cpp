@@ -8,6 +8,8 @@
 #include "game/platform.h"
 #include "game/battlefield_view.h"
 #include "game/game_state.h"
+#include "game/sky_picture.h"
+#include "game/turns.h"
 
 #include <QImage>
 
@@ -31,14 +33,14 @@ namespace {
 
 void vystrel(BojistePohled& f, PlayerState& s)
 {
-    f.zakaz_ovladani();
+    zakaz_ovladani(f);
     f.nastav_info(QString());
     f.prekresli_info();
     f.ukaz_info(false);
     // The count is spent at launch, whatever the shot hits; the basic shell has none.
     if (s.zbran != zakladni_strela) {
         --s.naboje[s.zbran];
-        f.nastav_naboje(na_tahu, s.zbran, QString::number(s.naboje[s.zbran]));
+        f.nastav_naboje(na_tahu, s.zbran, s.naboje[s.zbran]);
     }
     if (s.zbran == mini_nuke || s.zbran == mega_nuke) {
         if (zvuk)

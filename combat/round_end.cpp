@@ -4,6 +4,7 @@
 #include "game/platform.h"
 #include "game/battlefield_view.h"
 #include "game/game_state.h"
+#include "game/turns.h"
 
 void zniceni_tanku(BojistePohled& f, int porazeny)
 {
@@ -17,5 +18,5 @@ void zniceni_tanku(BojistePohled& f, int porazeny)
     for (int p = 0; p < 2; ++p)
         f.nastav_body(p, hrac[p].stav);
     f.pauza(1000);
-    f.nove_kolo(vitez);
+    nove_kolo(f, vitez);
 }

@@ -4,6 +4,6 @@
 
 void novy_vitr(BojistePohled& f)
 {
-    vitr = nahoda(11) - 5;
+    vitr = nahodny_vitr();
     f.nastav_vitr(popisek_vetru(vitr));
 }

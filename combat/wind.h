@@ -1,10 +1,8 @@
 #pragma once
-#include <QString>
-#include <cstdint>
+// The wind indicator's caption and the roll live with the rules (combat/wind_rules.h).
+#include "combat/wind_rules.h"
 
 class BojistePohled;
 
-// The wind indicator's text for a wind of -5..5.
-QString popisek_vetru(std::int32_t v);
-// Rolls vitr = nahoda(11) - 5 and writes lbl_vitr.
+// Rolls a new wind into vitr and writes lbl_vitr.
 void novy_vitr(BojistePohled& f);

@@ -67,7 +67,7 @@ void nastav_uhel(BojistePohled& f)
     // Only a real change of position runs scr_uhel2Change, which mirrors the angle to
     // 180 - P; an unchanged position leaves 90 + P to be aimed and fired.
     f.nastav_polohu_uhlu(1, P);
-    f.nastav_popisek_uhlu(1, QString::number(f.poloha_uhlu(1)));
+    f.nastav_popisek_uhlu(1, f.poloha_uhlu(1));
 }
 
 void zamer(BojistePohled& f)
@@ -100,7 +100,7 @@ void tah_pocitace(BojistePohled& f)
 
     PlayerState& ja = hrac[1];
     f.nastav_polohu_sily(1, ja.sila);
-    f.nastav_popisek_sily(1, QString::number(ja.sila));
+    f.nastav_popisek_sily(1, ja.sila);
     f.zpracuj_zpravy();
     let_strely(f);
     novy_vitr(f);

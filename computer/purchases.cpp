@@ -21,7 +21,7 @@ void ukaz_davku(BojistePohled& f, void (BojistePohled::*ukazatel)(int, int), std
 {
     (f.*ukazatel)(1, zasoba);
     oznam(f, zprava);
-    f.nastav_penize(1, QString::number(hrac[1].penize));
+    f.nastav_penize(1, hrac[1].penize);
     f.obnov_okno();
     if (zvuk)
         platform::play_sound("data/nakup.wav");
@@ -47,9 +47,8 @@ void pocitac_kupuje_strelu(BojistePohled& f, int k)
         return;
     PlayerState& p = hrac[1];
     kup_strelu(p, k);
-    f.nastav_penize(1, QString::number(p.penize));
-    f.prekresli_penize(1);
-    f.nastav_naboje(1, k, QString::number(p.naboje[k]));
+    f.nastav_penize(1, p.penize);
+    f.nastav_naboje(1, k, p.naboje[k]);
     oznam(f, zprava_strely(k));
     if (zvuk)
         platform::play_sound("data/nakup.wav");

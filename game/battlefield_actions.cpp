@@ -28,7 +28,7 @@ public:
     {
         // The weapon box stays usable during the drive and a crate may bring shells:
         // on the player's own turn the fire button follows the weapon chosen by now.
-        f_.btn_pal->setEnabled(obchod_ ? muze_strilet(na_tahu) : pal_);
+        f_.btn_pal->setEnabled(obchod_ ? muze_strilet(hrac[na_tahu]) : pal_);
         f_.btn_obchod->setEnabled(obchod_);
         // Disabling moved the focus on; give it back to the button that had it.
         if (fokus_ == f_.btn_pal || fokus_ == f_.btn_obchod)
@@ -57,7 +57,7 @@ void Tform_hra::btn_palClick()
         return;
     Akce akce(*this);
     probiha_akce = true;
-    zakaz_ovladani();
+    zakaz_ovladani(*this);
     let_strely(*this);
     novy_vitr(*this);
     na_tahu = na_tahu == 0 ? 1 : 0;
@@ -88,7 +88,7 @@ void Tform_hra::btn_obchodClick()
 
     // A purchase may have brought shells for the selected weapon. The next thing to do
     // is to fire, so Enter fires, as when the turn began.
-    btn_pal->setEnabled(muze_strilet(p));
+    btn_pal->setEnabled(muze_strilet(hrac[p]));
     if (btn_pal->isEnabled())
         btn_pal->setFocus();
 }

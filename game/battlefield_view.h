@@ -24,10 +24,18 @@ public:
     virtual void zpracuj_zpravy() = 0;
     virtual void obnov_okno() = 0;
 
-    // The eight battle controls of both players off, as every shot begins.
-    virtual void zakaz_ovladani() = 0;
-    // A tank was destroyed: the next round, with player zacina to move.
-    virtual void nove_kolo(int zacina) = 0;
+    // A close has been asked for: the running action finishes unseen (no pause, no
+    // message handling, no drawing), no new action starts and no player gets the
+    // controls again; the window closes as soon as no action runs.
+    virtual bool zavira_se() const = 0;
+    // The eight battle controls of both players off.
+    virtual void vypni_ovladani() = 0;
+    // Player p's angle, power and weapon controls and the shop button on; with `pal`
+    // the fire button too, and it takes the focus.
+    virtual void povol_ovladani(int p, bool pal) = 0;
+    virtual bool pal_ma_fokus() const = 0;
+    // What a screen reader reads with the fire button: the state of the battle.
+    virtual void popis_tahu(const QString& text) = 0;
 
     // The info line over the top-left corner of the picture.
     virtual void nastav_info(const QString& text) = 0;
@@ -36,22 +44,23 @@ public:
     // Tells a screen reader what a sighted player sees happen; nothing on the screen changes.
     virtual void ohlas(const QString& text) = 0;
 
-    // Player p's status panel. Texts are written as shown; the gauges keep to their
-    // ranges and read back what they show.
+    // Player p's status panel. Every number a label shows (money, counts, points, the
+    // angle and the power) is on the screen as soon as it is set, also in the middle of
+    // an action; the gauges keep to their ranges, read back what they show and come on
+    // the screen with the window's next paint, as the wind indicator does.
     virtual QString jmeno(int p) const = 0;
-    virtual QString penize(int p) const = 0;
-    virtual void nastav_penize(int p, const QString& text) = 0;
-    virtual void prekresli_penize(int p) = 0;
+    // The money label is read back by the shop as the player's credits.
+    virtual int penize(int p) const = 0;
+    virtual void nastav_penize(int p, int penize) = 0;
     virtual int energie(int p) const = 0;
     virtual void nastav_energii(int p, int hodnota) = 0;
     virtual int nafta(int p) const = 0;
     virtual void nastav_naftu(int p, int hodnota) = 0;
-    // The count of a WeaponKind (kind 0 has the "-" label).
-    virtual QString naboje(int p, int druh) const = 0;
-    virtual void nastav_naboje(int p, int druh, const QString& text) = 0;
-    // Only the count of that kind in view, repainted.
+    // The count of a kind 1..4 (kind 0, the basic shell, shows "-").
+    virtual int naboje(int p, int druh) const = 0;
+    virtual void nastav_naboje(int p, int druh, int pocet) = 0;
+    // Only the count of that kind in view.
     virtual void ukaz_naboje(int p, int druh) = 0;
-    // Points, repainted at once.
     virtual void nastav_body(int p, int body) = 0;
     virtual void nastav_vitr(const QString& text) = 0;
 
@@ -61,10 +70,14 @@ public:
     virtual void vyber_zbran(int p, int druh) = 0;
     virtual int poloha_uhlu(int p) const = 0;
     virtual void nastav_polohu_uhlu(int p, int poloha) = 0;
-    virtual void nastav_popisek_uhlu(int p, const QString& text) = 0;
+    virtual void nastav_popisek_uhlu(int p, int uhel) = 0;
     virtual void nastav_polohu_sily(int p, int poloha) = 0;
-    virtual void nastav_popisek_sily(int p, const QString& text) = 0;
+    virtual void nastav_popisek_sily(int p, int sila) = 0;
 };
+
+// A status label's text as a whole number, as the view and the shop read their labels:
+// decimals are cut off, anything else is 0.
+int cele_cislo(const QString& text);
 
 // The newest battlefield: the one a shop opened without one of its own works on.
 extern BojistePohled* posledni_bojiste;

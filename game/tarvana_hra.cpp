@@ -420,14 +420,7 @@ void Tform_hra::FormShow()
         lbl_jmeno2->setText(QString::fromStdString(n.jmeno[1]));
     }
 
-    for (PlayerState& h : hrac) {
-        h.penize = 2500;
-        h.naboje[stredni_strela] = 5;
-        h.naboje[velka_strela] = 3;
-        h.naboje[mini_nuke] = 0;
-        h.naboje[mega_nuke] = 0;
-        h.stav = 0;
-    }
+    vybav_na_hru(hrac);
 
     nebe = std::make_unique<QImage>();
     if (!nacti_obrazek_nebe(soubor_nebe, *nebe)) {
@@ -444,7 +437,7 @@ void Tform_hra::FormShow()
     }
     kresli_nebe(platno(), *nebe);
 
-    ::nove_kolo(*this, 0);
+    nove_kolo(*this, 0);
 }
 
 void Tform_hra::FormClose()
@@ -484,7 +477,7 @@ void zmena_sily(Tform_hra& f, int p)
 void vyber_zbrane(Tform_hra& f, int p)
 {
     hrac[p].zbran = f.cmb_zbran(p)->currentIndex();
-    f.btn_pal->setEnabled(muze_strilet(p));
+    f.btn_pal->setEnabled(muze_strilet(hrac[p]));
     for (int k = 0; k < pocet_zbrani; ++k)
         f.lbl_naboje(p, k)->setVisible(k == hrac[p].zbran);
 }

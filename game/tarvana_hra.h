@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/gauge.h"
 #include "game/landscape_image.h"
+#include "game/sky_picture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -114,22 +115,24 @@ public:
     void pauza(int ms) override;
     void zpracuj_zpravy() override;
     void obnov_okno() override;
-    void zakaz_ovladani() override;
-    void nove_kolo(int zacina) override;
+    bool zavira_se() const override { return zavrit_po_akci_; }
+    void vypni_ovladani() override;
+    void povol_ovladani(int p, bool pal) override;
+    bool pal_ma_fokus() const override;
+    void popis_tahu(const QString& text) override;
     void nastav_info(const QString& text) override;
     void prekresli_info() override;
     void ukaz_info(bool viditelna) override;
     void ohlas(const QString& text) override;
     QString jmeno(int p) const override;
-    QString penize(int p) const override;
-    void nastav_penize(int p, const QString& text) override;
-    void prekresli_penize(int p) override;
+    int penize(int p) const override;
+    void nastav_penize(int p, int penize) override;
     int energie(int p) const override;
     void nastav_energii(int p, int hodnota) override;
     int nafta(int p) const override;
     void nastav_naftu(int p, int hodnota) override;
-    QString naboje(int p, int druh) const override;
-    void nastav_naboje(int p, int druh, const QString& text) override;
+    int naboje(int p, int druh) const override;
+    void nastav_naboje(int p, int druh, int pocet) override;
     void ukaz_naboje(int p, int druh) override;
     void nastav_body(int p, int body) override;
     void nastav_vitr(const QString& text) override;
@@ -137,9 +140,9 @@ public:
     void vyber_zbran(int p, int druh) override;
     int poloha_uhlu(int p) const override;
     void nastav_polohu_uhlu(int p, int poloha) override;
-    void nastav_popisek_uhlu(int p, const QString& text) override;
+    void nastav_popisek_uhlu(int p, int uhel) override;
     void nastav_polohu_sily(int p, int poloha) override;
-    void nastav_popisek_sily(int p, const QString& text) override;
+    void nastav_popisek_sily(int p, int sila) override;
 
     // Marks a running action (a shot with everything it sets off, a drive, a shop visit);
     // a close asked for meanwhile is kept and carried out when the outermost one ends.
@@ -153,10 +156,6 @@ public:
     private:
         Tform_hra& f_;
     };
-    // A close has been asked for: the running action finishes unseen (no pause, no
-    // message handling, no drawing), no new action starts and no player gets the
-    // controls again; the window closes as soon as no action runs.
-    bool zavira_se() const { return zavrit_po_akci_; }
     bool bezi_akce() const { return hloubka_akci_ > 0; }
     // FormShow has run (it runs once the shown window is first on the screen).
     bool hra_zacala() const { return hra_zacala_; }
@@ -192,6 +191,8 @@ private:
     // Closes the window from the event loop once the handler that ran the last action
     // has returned; tried again for as long as the close is put off.
     void zavri_po_akci();
+    // A label whose number was just set, on the screen at once.
+    void ukaz_hned(QWidget* w);
 
     int hloubka_akci_ = 0;
     bool zavrit_po_akci_ = false;

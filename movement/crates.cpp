@@ -36,10 +36,10 @@ void seber_bonus(BojistePohled& f)
     pripis_bonus(h, b);
     switch (b.druh) {
     case DruhBonusu::kredity:
-        f.nastav_penize(p, QString::number(h.penize));
+        f.nastav_penize(p, h.penize);
         break;
     case DruhBonusu::strela:
-        f.nastav_naboje(p, b.zbran, QString::number(h.naboje[b.zbran]));
+        f.nastav_naboje(p, b.zbran, h.naboje[b.zbran]);
         break;
     case DruhBonusu::energie: f.nastav_energii(p, h.energie); break;
     case DruhBonusu::nafta: f.nastav_naftu(p, h.nafta); break;

@@ -15,9 +15,9 @@ void navsteva_obchodu(BojistePohled& f)
 
     const int p = na_tahu;
     PlayerState& h = hrac[p];
-    h.penize = cele_cislo(f.penize(p));
+    h.penize = f.penize(p);
     h.energie = f.energie(p);
     h.nafta = f.nafta(p);
     for (int druh = stredni_strela; druh <= mega_nuke; ++druh)
-        h.naboje[static_cast<std::size_t>(druh)] = cele_cislo(f.naboje(p, druh));
+        h.naboje[static_cast<std::size_t>(druh)] = f.naboje(p, druh);
 }

@@ -8,9 +8,7 @@
 #include "game/game_settings.h"
 
 #include <QShowEvent>
-#include <cmath>
 #include <iterator>
-#include <limits>
 #include <utility>
 
 Tform_obchod* form_obchod = nullptr;
@@ -56,22 +54,6 @@ QLabel* hodnota(QGroupBox* g)
 }
 
 } // namespace
-
-int cele_cislo(const QString& text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (ok)
-        return v;
-    const double d = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return 0;
-    if (d >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (d <= std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(d);
-}
 
 Tform_obchod::Tform_obchod(QWidget* parent) : QDialog(parent)
 {
@@ -157,13 +139,13 @@ void Tform_obchod::FormShow()
     hrac_obchodu = f->ovladani_povoleno(0) ? 0 : 1;
     const int p = hrac_obchodu;
     const auto cislo = [](int v) { return QString::number(v); };
-    lbl_stav_kredit->setText(cislo(cele_cislo(f->penize(p))));
+    lbl_stav_kredit->setText(cislo(f->penize(p)));
     lbl_stav_energie->setText(cislo(f->energie(p)));
     lbl_stav_nafta->setText(cislo(f->nafta(p)));
     QLabel* const pocty[] = {lbl_naboje_stredni, lbl_naboje_velka, lbl_naboje_mini,
                              lbl_naboje_mega};
     for (int druh = stredni_strela; druh <= mega_nuke; ++druh)
-        pocty[druh - 1]->setText(cislo(cele_cislo(f->naboje(p, druh))));
+        pocty[druh - 1]->setText(cislo(f->naboje(p, druh)));
     zvuk_obchodu = zvuk_v_nastaveni && zvuk_v_nastaveni();
     obnov_obchod(*this);
 }
@@ -176,16 +158,16 @@ void obnov_obchod(Tform_obchod& o)
     std::int32_t nafta = 0;
     if (BojistePohled* f = o.hra()) {
         const int p = o.hrac_obchodu;
-        f->nastav_penize(p, o.lbl_stav_kredit->text());
+        f->nastav_penize(p, kredit);
         // The gauges keep to their ranges: the caps are judged on what they show.
         f->nastav_energii(p, cele_cislo(o.lbl_stav_energie->text()));
         energie = f->energie(p);
         f->nastav_naftu(p, cele_cislo(o.lbl_stav_nafta->text()));
         nafta = f->nafta(p);
-        f->nastav_naboje(p, stredni_strela, o.lbl_naboje_stredni->text());
-        f->nastav_naboje(p, velka_strela, o.lbl_naboje_velka->text());
-        f->nastav_naboje(p, mini_nuke, o.lbl_naboje_mini->text());
-        f->nastav_naboje(p, mega_nuke, o.lbl_naboje_mega->text());
+        f->nastav_naboje(p, stredni_strela, cele_cislo(o.lbl_naboje_stredni->text()));
+        f->nastav_naboje(p, velka_strela, cele_cislo(o.lbl_naboje_velka->text()));
+        f->nastav_naboje(p, mini_nuke, cele_cislo(o.lbl_naboje_mini->text()));
+        f->nastav_naboje(p, mega_nuke, cele_cislo(o.lbl_naboje_mega->text()));
     }
     popis_stav(o);
     const TlacitkaObchodu t = tlacitka_obchodu(kredit, energie, nafta);

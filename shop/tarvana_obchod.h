@@ -79,7 +79,4 @@ private:
 
 void obnov_obchod(Tform_obchod& o);
 
-// A status label's text as a whole number: decimals are cut off, anything else is 0.
-int cele_cislo(const QString& text);
-
 extern Tform_obchod* form_obchod;

@@ -1,4 +1,5 @@
 #include "combat/weapons.h"
+#include "game/sky_picture.h"
 #include "tests/support/battlefield_fixture.h"
 
 #include <QApplication>

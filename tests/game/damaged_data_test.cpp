@@ -7,6 +7,7 @@
 // and nothing ever hangs.
 #include "combat/ballistics.h"
 #include "game/qt_sound_player.h"
+#include "game/sky_picture.h"
 #include "movement/crates.h"
 #include "shop/tarvana_obchod.h"
 #include "tests/support/modalni_okna.h"

@@ -121,7 +121,7 @@ TEST_F(JizdaOknaTest, AWeaponChosenDuringTheDriveDecidesTheFireButtonAfterIt)
         hrac[0].naboje[velka_strela] = 0;
         hrac[0].zbran = c.pred;
         window->cmb_zbran1->setCurrentIndex(c.pred);
-        window->btn_pal->setEnabled(muze_strilet(0));
+        window->btn_pal->setEnabled(muze_strilet(hrac[0]));
         pump.hook = [&] {
             pump.hook = nullptr;
             window->cmb_zbran1->setCurrentIndex(c.behem);

@@ -1,5 +1,7 @@
 #include "tests/support/battlefield_fixture.h"
 
+#include "game/sky_picture.h"
+
 #include <QApplication>
 #include <QTimer>
 

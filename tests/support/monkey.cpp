@@ -1,5 +1,6 @@
 // The monkey's driver: installs the platform stand-ins, runs the program's event loop,
 // and at each input asks its player what to send and then its rule checks what holds.
+#include "game/sky_picture.h"
 #include "tests/support/monkey.h"
 
 #include "app/tarvana_aplikace.h"

@@ -1,4 +1,5 @@
 // The monkey's rule checks (monkey_parts.h) and the game state they compare.
+#include "game/sky_picture.h"
 #include "tests/support/monkey_parts.h"
 
 #include "game/turns.h"
@@ -204,7 +205,7 @@ void RuleChecks::check_quiet(Tform_hra& f)
     }
     if (aktivni == 0 || typ_hry == dva_hraci) {
         expect(f.btn_obchod->isEnabled(), "the shop button is off during a human's turn");
-        expect_eq(f.btn_pal->isEnabled(), muze_strilet(aktivni),
+        expect_eq(f.btn_pal->isEnabled(), muze_strilet(hrac[aktivni]),
                   "fire button enabled vs the selected weapon's stock");
     }
     if (bonus_x != 0)

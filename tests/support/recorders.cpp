@@ -1,5 +1,7 @@
 #include "tests/support/recorders.h"
 
+#include "game/sky_picture.h"
+
 void PlatformTest::SetUp()
 {
     installed_.emplace(sleeper, pump, sound, random, clock);

@@ -1,4 +1,8 @@
-#include "combat/wind.h"
+#include "combat/wind_rules.h"
+
+#include "game/game_state.h"
+
+std::int32_t nahodny_vitr() { return nahoda(11) - 5; }
 
 QString popisek_vetru(std::int32_t v)
 {
