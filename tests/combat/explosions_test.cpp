@@ -88,12 +88,13 @@ TEST_F(ExplosionsTest, RewardsAndTheirMessages)
         else
             zasah_okoli(*pohled, k.zbran, hrac[souper].x - 15, hrac[souper].y);
         EXPECT_EQ(hrac[k.strelec].penize, 1000 + k.odmena) << k.co;
-        EXPECT_EQ(pohled->panel[k.strelec].penize, QString::number(1000 + k.odmena)) << k.co;
+        EXPECT_EQ(pohled->panel[k.strelec].penize, 1000 + k.odmena) << k.co;
         EXPECT_EQ(hrac[souper].penize, 0) << k.co;
         EXPECT_EQ(pohled->info, QString::fromLatin1(k.zprava)) << k.co;
-        // Money and message are repainted at once, and a screen reader hears the message.
-        EXPECT_EQ(pohled->zaznam({"prekresli_penize", "prekresli_info"}),
-                  (std::vector<std::string>{"prekresli_penize(" + std::to_string(k.strelec) + ")",
+        // The money, then the message repainted at once, and a screen reader hears it.
+        EXPECT_EQ(pohled->zaznam({"nastav_penize", "prekresli_info"}),
+                  (std::vector<std::string>{"nastav_penize(" + std::to_string(k.strelec) + ", " +
+                                                std::to_string(1000 + k.odmena) + ")",
                                             "prekresli_info()"}))
             << k.co;
         ASSERT_FALSE(pohled->ohlasy.empty()) << k.co;
@@ -112,7 +113,7 @@ TEST_F(ExplosionsTest, HittingYourOwnTankEarnsNothing)
     EXPECT_EQ(hrac[0].energie, 155);
     EXPECT_EQ(hrac[1].energie, plna_energie);
     EXPECT_EQ(hrac[0].penize, 400);
-    EXPECT_EQ(pohled->panel[0].penize, QStringLiteral("400"));
+    EXPECT_EQ(pohled->panel[0].penize, 400);
     EXPECT_TRUE(pohled->info.isEmpty());
 }
 

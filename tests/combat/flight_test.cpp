@@ -127,14 +127,14 @@ TEST_F(FlightTest, OnlyTheFiredWeaponsCountIsSpent)
     for (int zbran = 0; zbran < pocet_zbrani; ++zbran) {
         hrac[0].naboje = {0, 3, 3, 3, 3};
         for (int k = 1; k < pocet_zbrani; ++k)
-            pohled->panel[0].naboje[k] = QStringLiteral("3");
+            pohled->panel[0].naboje[k] = 3;
         hrac[0].zbran = zbran;
         hrac[0].energie = hrac[1].energie = plna_energie;
         let_strely(*pohled);
         for (int k = 1; k < pocet_zbrani; ++k) {
             const int zbyva = k == zbran ? 2 : 3;
             EXPECT_EQ(hrac[0].naboje[static_cast<std::size_t>(k)], zbyva) << zbran << " fired";
-            EXPECT_EQ(pohled->panel[0].naboje[k], QString::number(zbyva)) << zbran << " fired";
+            EXPECT_EQ(pohled->panel[0].naboje[k], zbyva) << zbran << " fired";
         }
     }
 }

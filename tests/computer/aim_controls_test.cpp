@@ -82,7 +82,9 @@ TEST_F(OvladaniZKodu, TheStandInMovesTheAimAsTheWindowsScrollBarsDo)
              ukazano.push_back(pohled.pocet("ukaz"));
              return uhel ? pohled.panel[p].poloha_uhlu : pohled.panel[p].poloha_sily;
          },
-         [&](int p, bool uhel) { return uhel ? pohled.panel[p].popisek_uhlu : pohled.panel[p].popisek_sily; }},
+         [&](int p, bool uhel) {
+             return QString::number(uhel ? pohled.panel[p].popisek_uhlu : pohled.panel[p].popisek_sily);
+         }},
         tahy);
 
     ASSERT_EQ(okno.size(), tahy.size());

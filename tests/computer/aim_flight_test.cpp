@@ -82,7 +82,7 @@ TEST_F(MireniALet, FiredShellFollowsTheSimulatedPath)
         int chybnych_bodu = 0;
         pohled->pri_volani = [&, zachyt_mireni = pohled->pri_volani](const Volani& v) {
             zachyt_mireni(v);
-            if (!strili && v.co == "zakaz_ovladani" && pred_vystrelem.zachyceno) {
+            if (!strili && v.co == "vypni_ovladani" && pred_vystrelem.zachyceno) {
                 strili = true;
                 drah = drah_letu(hrac[1], vitr);
             } else if (strili && v.co == "zpracuj_zpravy") {

@@ -100,12 +100,12 @@ TEST_F(TahPocitaceTest, QuietTurnPausesAndNeitherBuysNorDrives)
     EXPECT_EQ(po_vyberu.ja.nafta, plna_nadrz);
     // 500, 500 and 1500 ms come first, each followed by the messages, before anything of
     // the shot; the aim is shown and the messages handled once more before it fires.
-    const std::vector<std::string> tempo = pohled->zaznam({"pauza", "zpracuj_zpravy", "zakaz_ovladani"});
+    const std::vector<std::string> tempo = pohled->zaznam({"pauza", "zpracuj_zpravy", "vypni_ovladani"});
     ASSERT_GE(tempo.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(tempo.begin(), tempo.begin() + 8),
               (std::vector<std::string>{"pauza(500)", "zpracuj_zpravy()", "pauza(500)",
                                         "zpracuj_zpravy()", "pauza(1500)", "zpracuj_zpravy()",
-                                        "zpracuj_zpravy()", "zakaz_ovladani()"}));
+                                        "zpracuj_zpravy()", "vypni_ovladani()"}));
     EXPECT_EQ(std::vector<int>(sleeper.calls.begin(), sleeper.calls.begin() + 3),
               (std::vector<int>{500, 500, 1500}));
     EXPECT_EQ(sound.count("data/nakup.wav"), 0);
@@ -161,7 +161,7 @@ TEST_F(TahPocitaceTest, AngleIsMirroredFromTheScrollBarByWind)
         tah(hody);
         EXPECT_EQ(pred_vystrelem.ja.uhel, 180 - c.P);
         EXPECT_EQ(pred_vystrelem.poloha_uhlu, c.P);
-        EXPECT_EQ(pred_vystrelem.popisek_uhlu, QString::number(c.P));
+        EXPECT_EQ(pred_vystrelem.popisek_uhlu, c.P);
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(TahPocitaceTest, UnchangedScrollBarPositionLeavesNinetyPlusP)
     hody.push_back(20); // P = 80 - 20 = 60, where the bar already stands
     tah(hody);
     EXPECT_EQ(pred_vystrelem.ja.uhel, 150);
-    EXPECT_EQ(pred_vystrelem.popisek_uhlu, QStringLiteral("60"));
+    EXPECT_EQ(pred_vystrelem.popisek_uhlu, 60);
 }
 
 TEST_F(TahPocitaceTest, FoundPowerIsSpoiltBySkillAndShown)
@@ -199,7 +199,7 @@ TEST_F(TahPocitaceTest, FoundPowerIsSpoiltBySkillAndShown)
         EXPECT_EQ(pred_vystrelem.ja.uhel, 130);
         EXPECT_EQ(pred_vystrelem.ja.sila, m.sila + c.chyba);
         EXPECT_EQ(pred_vystrelem.poloha_sily, m.sila + c.chyba);
-        EXPECT_EQ(pred_vystrelem.popisek_sily, QString::number(m.sila + c.chyba));
+        EXPECT_EQ(pred_vystrelem.popisek_sily, m.sila + c.chyba);
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(TahPocitaceTest, NoHitFallsBackToAPlainLob)
         EXPECT_EQ(pred_vystrelem.ja.uhel, c.uhel);
         // The angle controls go on showing the rolled position.
         EXPECT_EQ(pred_vystrelem.poloha_uhlu, 50);
-        EXPECT_EQ(pred_vystrelem.popisek_uhlu, QStringLiteral("50"));
+        EXPECT_EQ(pred_vystrelem.popisek_uhlu, 50);
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(NakupTest, LoadsStopAtTheCapAtShortCreditsOrOnTheRoll)
         EXPECT_EQ(zasoba, c.zasoba_po);
         EXPECT_EQ(hrac[1].penize, c.penize_po);
         EXPECT_EQ(c.co == nafta ? pohled->panel[1].nafta : pohled->panel[1].energie, c.zasoba_po);
-        EXPECT_EQ(pohled->panel[1].penize, QString::number(c.penize_po));
+        EXPECT_EQ(pohled->panel[1].penize, c.penize_po);
         EXPECT_EQ(pohled->info, c.co == nafta ? QStringLiteral("Hrac 2 kupuje naftu.")
                                               : QStringLiteral("Hrac 2 kupuje energii."));
         // Each load is shown, told, paid, all repainted, then given time.
@@ -117,17 +117,17 @@ TEST_F(NakupTest, ProjectileIsPaidCountedAnnouncedAndSelected)
         pohled->panel[1].zbran = zakladni_strela;
         pocitac_kupuje_strelu(*pohled, c.k);
         EXPECT_EQ(hrac[1].penize, c.penize_po);
-        EXPECT_EQ(pohled->panel[1].penize, QString::number(c.penize_po));
+        EXPECT_EQ(pohled->panel[1].penize, c.penize_po);
         for (int k = 1; k < pocet_zbrani; ++k)
             EXPECT_EQ(hrac[1].naboje[k], pred[k] + (k == c.k ? 1 : 0)) << k;
-        EXPECT_EQ(pohled->panel[1].naboje[c.k], QString::number(pred[c.k] + 1));
+        EXPECT_EQ(pohled->panel[1].naboje[c.k], pred[c.k] + 1);
         EXPECT_EQ(pohled->info, QString::fromLatin1(c.zprava));
         EXPECT_EQ(pohled->ohlasy.back(), QString::fromLatin1(c.zprava));
         EXPECT_EQ(pohled->panel[1].zbran, c.k);
-        // The money is repainted at once, and the kind chosen before the pause.
-        EXPECT_EQ(volano(), (std::vector<std::string>{"nastav_penize", "prekresli_penize",
-                                                      "nastav_naboje", "nastav_info", "ohlas",
-                                                      "vyber_zbran", "pauza"}));
+        // Paid and counted, told, and the kind chosen before the pause.
+        EXPECT_EQ(volano(), (std::vector<std::string>{"nastav_penize", "nastav_naboje",
+                                                      "nastav_info", "ohlas", "vyber_zbran",
+                                                      "pauza"}));
         nakupu(1);
     }
 }

@@ -124,7 +124,7 @@ TEST_F(SebraniBednyTest, EveryKindOfBonusWithItsMessageAndDisplay)
     const auto naboj = [](int druh) {
         return [druh](const PlayerState& h, const NahradniPohled::Panel& f) {
             EXPECT_EQ(h.naboje[static_cast<std::size_t>(druh)], 3);
-            EXPECT_EQ(f.naboje[static_cast<std::size_t>(druh)], "3");
+            EXPECT_EQ(f.naboje[static_cast<std::size_t>(druh)], 3);
         };
     };
     const auto plna = [](const PlayerState& h, const NahradniPohled::Panel& f) {
@@ -135,13 +135,13 @@ TEST_F(SebraniBednyTest, EveryKindOfBonusWithItsMessageAndDisplay)
         {0, 0, "Bonus: 1000 kreditu.",
          [](const PlayerState& h, const NahradniPohled::Panel& f) {
              EXPECT_EQ(h.penize, 1250);
-             EXPECT_EQ(f.penize, "1250");
+             EXPECT_EQ(f.penize, 1250);
          },
-         "nastav_penize(0, \"1250\")"},
-        {1, 1, "Bonus: Stredni strela.", naboj(stredni_strela), "nastav_naboje(1, 1, \"3\")"},
-        {2, 0, "Bonus: Velka strela.", naboj(velka_strela), "nastav_naboje(0, 2, \"3\")"},
-        {3, 1, "Bonus: Mini Nuke.", naboj(mini_nuke), "nastav_naboje(1, 3, \"3\")"},
-        {4, 0, "Bonus: Mega Nuke.", naboj(mega_nuke), "nastav_naboje(0, 4, \"3\")"},
+         "nastav_penize(0, 1250)"},
+        {1, 1, "Bonus: Stredni strela.", naboj(stredni_strela), "nastav_naboje(1, 1, 3)"},
+        {2, 0, "Bonus: Velka strela.", naboj(velka_strela), "nastav_naboje(0, 2, 3)"},
+        {3, 1, "Bonus: Mini Nuke.", naboj(mini_nuke), "nastav_naboje(1, 3, 3)"},
+        {4, 0, "Bonus: Mega Nuke.", naboj(mega_nuke), "nastav_naboje(0, 4, 3)"},
         {5, 1, "Bonus: Plna energie.",
          [](const PlayerState& h, const NahradniPohled::Panel& f) {
              EXPECT_EQ(h.energie, 200);

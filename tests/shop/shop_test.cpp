@@ -181,6 +181,19 @@ TEST_F(ObchodTest, PurchasesSoundOnlyWhenTheSettingsSaySo)
     }
 }
 
+TEST_F(ObchodTest, FractionalCreditsAreReadAsWholeNumbers)
+{
+    // Only a label can hold a fraction: the window reads its money label as a whole number.
+    hrac_ma(0, 0, 100, 50);
+    window->lbl_penize1->setText("300.9");
+    nakupuj([&](Tform_obchod& o) {
+        EXPECT_EQ(o.lbl_stav_kredit->text(), "300");
+        kup(o.btn_stredni);
+        EXPECT_EQ(o.lbl_stav_kredit->text(), "10");
+    });
+    EXPECT_EQ(hrac[0].penize, 10);
+}
+
 TEST_F(ObchodTest, EveryVisitGetsAFreshWindowAndReleasesTheLast)
 {
     QPointer<Tform_obchod> prvni;

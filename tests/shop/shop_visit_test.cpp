@@ -39,8 +39,8 @@ TEST_F(NavstevaObchoduTest, ExactlyEnoughForOneShellLeavesNothing)
                                o.btn_energie})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         // Seen on the battlefield while the shop is still open.
-        EXPECT_EQ(pohled->panel[0].penize, "0");
-        EXPECT_EQ(pohled->panel[0].naboje[stredni_strela], "3");
+        EXPECT_EQ(pohled->panel[0].penize, 0);
+        EXPECT_EQ(pohled->panel[0].naboje[stredni_strela], 3);
         // Nothing more can be had, neither by the button nor by its handler.
         kup(o.btn_stredni);
         o.btn_benzinClick();
@@ -65,7 +65,7 @@ TEST_F(NavstevaObchoduTest, CapsCutTheAmountButNotThePrice)
         EXPECT_EQ(o.lbl_stav_kredit->text(), "800");
         EXPECT_FALSE(o.btn_benzin->isEnabled());
         EXPECT_EQ(pohled->panel[0].nafta, 100);
-        EXPECT_EQ(pohled->panel[0].penize, "800");
+        EXPECT_EQ(pohled->panel[0].penize, 800);
     });
     EXPECT_EQ(hrac[0].energie, 200);
     EXPECT_EQ(hrac[0].nafta, 100);
@@ -84,8 +84,8 @@ TEST_F(NavstevaObchoduTest, LookingWithoutBuyingChangesNothing)
         EXPECT_EQ(hrac[p].nafta, pred[p].nafta);
         EXPECT_EQ(hrac[p].naboje, pred[p].naboje);
     }
-    EXPECT_EQ(pohled->panel[0].penize, "1234");
-    EXPECT_EQ(pohled->panel[1].penize, "777");
+    EXPECT_EQ(pohled->panel[0].penize, 1234);
+    EXPECT_EQ(pohled->panel[1].penize, 777);
 }
 
 TEST_F(NavstevaObchoduTest, PlayerTwoShopsWithItsOwnControls)
@@ -99,24 +99,11 @@ TEST_F(NavstevaObchoduTest, PlayerTwoShopsWithItsOwnControls)
         EXPECT_EQ(o.hrac_obchodu, 1);
         EXPECT_EQ(o.lbl_naboje_mini->text(), "5");
         kup(o.btn_mini);
-        EXPECT_EQ(pohled->panel[1].naboje[mini_nuke], "6");
-        EXPECT_EQ(pohled->panel[1].penize, "110");
+        EXPECT_EQ(pohled->panel[1].naboje[mini_nuke], 6);
+        EXPECT_EQ(pohled->panel[1].penize, 110);
     });
     EXPECT_EQ(hrac[1].penize, 110);
     EXPECT_EQ(hrac[1].naboje[mini_nuke], 6);
     EXPECT_EQ(hrac[0].penize, 3000);
-    EXPECT_EQ(pohled->panel[0].penize, "3000");
+    EXPECT_EQ(pohled->panel[0].penize, 3000);
 }
-
-TEST_F(NavstevaObchoduTest, FractionalCreditsAreReadAsWholeNumbers)
-{
-    hrac_ma(0, 0, 100, 50);
-    pohled->panel[0].penize = QStringLiteral("300.9");
-    nakupuj([&](Tform_obchod& o) {
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "300");
-        kup(o.btn_stredni);
-        EXPECT_EQ(o.lbl_stav_kredit->text(), "10");
-    });
-    EXPECT_EQ(hrac[0].penize, 10);
-}
-

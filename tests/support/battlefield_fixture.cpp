@@ -211,11 +211,11 @@ void hrac_ma(BojistePohled& f, int p, int penize, int energie, int nafta,
     h.energie = energie;
     h.nafta = nafta;
     h.naboje = naboje;
-    f.nastav_penize(p, QString::number(penize));
+    f.nastav_penize(p, penize);
     f.nastav_energii(p, energie);
     f.nastav_naftu(p, nafta);
     for (int k = stredni_strela; k <= mega_nuke; ++k)
-        f.nastav_naboje(p, k, QString::number(naboje[static_cast<std::size_t>(k)]));
+        f.nastav_naboje(p, k, naboje[static_cast<std::size_t>(k)]);
 }
 
 void kup(QPushButton* b, int kolikrat)

@@ -110,14 +110,28 @@ void NahradniPohled::zpracuj_zpravy()
 
 void NahradniPohled::obnov_okno() { zapis("obnov_okno"); }
 
-void NahradniPohled::zakaz_ovladani()
+void NahradniPohled::vypni_ovladani()
 {
     for (Panel& p : panel)
         p.ovladani = false;
-    zapis("zakaz_ovladani");
+    pal = obchod = pal_fokus = false;
+    zapis("vypni_ovladani");
 }
 
-void NahradniPohled::nove_kolo(int zacina) { zapis("nove_kolo", {zacina}); }
+void NahradniPohled::povol_ovladani(int p, bool pal_taky)
+{
+    panel[hrac_(p)].ovladani = true;
+    obchod = true;
+    if (pal_taky)
+        pal = pal_fokus = true;
+    zapis("povol_ovladani", {p, pal_taky ? 1 : 0});
+}
+
+void NahradniPohled::popis_tahu(const QString& text)
+{
+    popis_tahu_text = text;
+    zapis("popis_tahu", {}, text);
+}
 
 void NahradniPohled::nastav_info(const QString& text)
 {
@@ -139,13 +153,11 @@ void NahradniPohled::ohlas(const QString& text)
     zapis("ohlas", {}, text);
 }
 
-void NahradniPohled::nastav_penize(int p, const QString& text)
+void NahradniPohled::nastav_penize(int p, int penize)
 {
-    panel[hrac_(p)].penize = text;
-    zapis("nastav_penize", {p}, text);
+    panel[hrac_(p)].penize = penize;
+    zapis("nastav_penize", {p, penize});
 }
-
-void NahradniPohled::prekresli_penize(int p) { zapis("prekresli_penize", {p}); }
 
 void NahradniPohled::nastav_energii(int p, int hodnota)
 {
@@ -159,10 +171,10 @@ void NahradniPohled::nastav_naftu(int p, int hodnota)
     zapis("nastav_naftu", {p, hodnota});
 }
 
-void NahradniPohled::nastav_naboje(int p, int druh, const QString& text)
+void NahradniPohled::nastav_naboje(int p, int druh, int pocet)
 {
-    panel[hrac_(p)].naboje[druh_(druh)] = text;
-    zapis("nastav_naboje", {p, druh}, text);
+    panel[hrac_(p)].naboje[druh_(druh)] = pocet;
+    zapis("nastav_naboje", {p, druh, pocet});
 }
 
 void NahradniPohled::ukaz_naboje(int p, int druh)
@@ -207,10 +219,10 @@ void NahradniPohled::nastav_polohu_uhlu(int p, int poloha)
         zmena_uhlu(p);
 }
 
-void NahradniPohled::nastav_popisek_uhlu(int p, const QString& text)
+void NahradniPohled::nastav_popisek_uhlu(int p, int uhel)
 {
-    panel[hrac_(p)].popisek_uhlu = text;
-    zapis("nastav_popisek_uhlu", {p}, text);
+    panel[hrac_(p)].popisek_uhlu = uhel;
+    zapis("nastav_popisek_uhlu", {p, uhel});
 }
 
 void NahradniPohled::nastav_polohu_sily(int p, int poloha)
@@ -221,10 +233,10 @@ void NahradniPohled::nastav_polohu_sily(int p, int poloha)
         zmena_sily(p);
 }
 
-void NahradniPohled::nastav_popisek_sily(int p, const QString& text)
+void NahradniPohled::nastav_popisek_sily(int p, int sila)
 {
-    panel[hrac_(p)].popisek_sily = text;
-    zapis("nastav_popisek_sily", {p}, text);
+    panel[hrac_(p)].popisek_sily = sila;
+    zapis("nastav_popisek_sily", {p, sila});
 }
 
 void NahradniPohled::zmena_uhlu(int p)
@@ -235,11 +247,11 @@ void NahradniPohled::zmena_uhlu(int p)
     hrac[p].uhel = p == 0 ? 90 - h.poloha_uhlu : std::abs(h.poloha_uhlu - 90) + 90;
     kresli_tank(platno_, p, 0);
     ukaz();
-    h.popisek_uhlu = QString::number(p == 0 ? hrac[p].uhel : h.poloha_uhlu);
+    h.popisek_uhlu = p == 0 ? hrac[p].uhel : h.poloha_uhlu;
 }
 
 void NahradniPohled::zmena_sily(int p)
 {
     hrac[p].sila = panel[hrac_(p)].poloha_sily;
-    panel[hrac_(p)].popisek_sily = QString::number(hrac[p].sila);
+    panel[hrac_(p)].popisek_sily = hrac[p].sila;
 }

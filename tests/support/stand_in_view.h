@@ -36,20 +36,20 @@ public:
     // What one player's panel shows.
     struct Panel {
         QString jmeno;
-        QString penize = QStringLiteral("0");
+        int penize = 0;
         int energie = 0;
         int nafta = 0;
-        // The count label of each WeaponKind, and the one kind whose count is in view.
-        std::array<QString, pocet_zbrani> naboje{QStringLiteral("-"), QStringLiteral("0"),
-                                                 QStringLiteral("0"), QStringLiteral("0"),
-                                                 QStringLiteral("0")};
+        // The count of each WeaponKind (the basic shell's label shows "-"), and the one
+        // kind whose count is in view.
+        std::array<int, pocet_zbrani> naboje{};
         int naboje_v_pohledu = zakladni_strela;
         int body = 0;
         int poloha_uhlu = 45;
-        QString popisek_uhlu = QStringLiteral("45");
+        int popisek_uhlu = 45;
         int poloha_sily = 70;
-        QString popisek_sily = QStringLiteral("70");
+        int popisek_sily = 70;
         int zbran = zakladni_strela;
+        // The angle, power and weapon controls.
         bool ovladani = false;
     };
 
@@ -67,10 +67,16 @@ public:
     QString info;
     bool info_viditelna = true;
     QString vitr_text = QStringLiteral("Bezvetri");
+    // The fire and shop buttons, whether the fire button has the focus, and what a screen
+    // reader reads with it.
+    bool pal = false;
+    bool obchod = false;
+    bool pal_fokus = false;
+    QString popis_tahu_text;
     // What a screen reader was told, in order.
     std::vector<QString> ohlasy;
     // A close was asked for: as in the window, pauses, message handling and showing are
-    // skipped (still logged).
+    // skipped (still logged), and the operations see it.
     bool zavira = false;
 
     // Runs after each call has taken effect, with the call as logged: the state at a
@@ -92,22 +98,24 @@ public:
     void pauza(int ms) override;
     void zpracuj_zpravy() override;
     void obnov_okno() override;
-    void zakaz_ovladani() override;
-    void nove_kolo(int zacina) override;
+    bool zavira_se() const override { return zavira; }
+    void vypni_ovladani() override;
+    void povol_ovladani(int p, bool pal) override;
+    bool pal_ma_fokus() const override { return pal && pal_fokus; }
+    void popis_tahu(const QString& text) override;
     void nastav_info(const QString& text) override;
     void prekresli_info() override;
     void ukaz_info(bool viditelna) override;
     void ohlas(const QString& text) override;
     QString jmeno(int p) const override { return panel[hrac_(p)].jmeno; }
-    QString penize(int p) const override { return panel[hrac_(p)].penize; }
-    void nastav_penize(int p, const QString& text) override;
-    void prekresli_penize(int p) override;
+    int penize(int p) const override { return panel[hrac_(p)].penize; }
+    void nastav_penize(int p, int penize) override;
     int energie(int p) const override { return panel[hrac_(p)].energie; }
     void nastav_energii(int p, int hodnota) override;
     int nafta(int p) const override { return panel[hrac_(p)].nafta; }
     void nastav_naftu(int p, int hodnota) override;
-    QString naboje(int p, int druh) const override { return panel[hrac_(p)].naboje[druh_(druh)]; }
-    void nastav_naboje(int p, int druh, const QString& text) override;
+    int naboje(int p, int druh) const override { return panel[hrac_(p)].naboje[druh_(druh)]; }
+    void nastav_naboje(int p, int druh, int pocet) override;
     void ukaz_naboje(int p, int druh) override;
     void nastav_body(int p, int body) override;
     void nastav_vitr(const QString& text) override;
@@ -115,9 +123,9 @@ public:
     void vyber_zbran(int p, int druh) override;
     int poloha_uhlu(int p) const override { return panel[hrac_(p)].poloha_uhlu; }
     void nastav_polohu_uhlu(int p, int poloha) override;
-    void nastav_popisek_uhlu(int p, const QString& text) override;
+    void nastav_popisek_uhlu(int p, int uhel) override;
     void nastav_polohu_sily(int p, int poloha) override;
-    void nastav_popisek_sily(int p, const QString& text) override;
+    void nastav_popisek_sily(int p, int sila) override;
 
 private:
     static std::size_t hrac_(int p);

@@ -17,6 +17,7 @@ void StandInViewTest::lay_driving_field()
         pohled->panel[p].nafta = plna_nadrz;
     }
     pohled->panel[0].ovladani = true;
+    pohled->pal = pohled->obchod = true;
 }
 
 void StandInViewTest::natankuj(int p, int nafta)
@@ -42,7 +43,7 @@ void StandInViewTest::computer_to_move()
             po_vyberu = zachyt();
         // The shot switches the controls off as it begins: the aim is fired as the last
         // message handling before that saw it.
-        if (po_vyberu.zachyceno && v.co == "zakaz_ovladani")
+        if (po_vyberu.zachyceno && v.co == "vypni_ovladani")
             strili = true;
         if (po_vyberu.zachyceno && !strili && v.co == "zpracuj_zpravy")
             pred_vystrelem = zachyt();

@@ -11,8 +11,8 @@ struct Okamzik {
     PlayerState ja;
     int poloha_uhlu = 0;
     int poloha_sily = 0;
-    QString popisek_uhlu;
-    QString popisek_sily;
+    int popisek_uhlu = 0;
+    int popisek_sily = 0;
     // The kind whose count player 2's panel shows.
     int naboje_v_pohledu = 0;
 };
@@ -26,7 +26,8 @@ protected:
     void SetUp() override;
     Canvas& canvas() override { return pohled->platno(); }
 
-    // The driving field, its gauges full and player 1's battle controls on.
+    // The driving field, its gauges full and player 1's battle controls on, the fire and
+    // shop buttons with them.
     void lay_driving_field() override;
     void natankuj(int p, int nafta);
     // The drive a click at column X starts: none where the click starts none.
