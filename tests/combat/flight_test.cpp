@@ -1,5 +1,6 @@
 #include "combat/flight.h"
 #include "combat/weapons.h"
+#include "game/battle_speech.h"
 #include "tests/support/view_fixture.h"
 
 class FlightTest : public StandInViewTest {
@@ -206,4 +207,41 @@ TEST_F(FlightTest, AHitCrateExplodesWithoutPayingItsBonus)
         EXPECT_EQ(hrac[0].penize, k.skoda ? 75 : 0) << k.zbran;
         EXPECT_EQ(hrac[0].energie, plna_energie);
     }
+}
+
+TEST_F(FlightTest, ADestroyedTankScoresThenTheWinnerOpensANewRound)
+{
+    hrac[1].energie = 10;
+    const auto z = zamer(0, ImpactKind::tank2);
+    ASSERT_TRUE(z);
+    mir(0, *z);
+    random.next = {0}; // 15 damage: destroyed
+    let_strely(*pohled);
+    EXPECT_EQ(hrac[0].stav, 1);
+    EXPECT_EQ(pohled->panel[0].body, 1);
+    EXPECT_EQ(pohled->panel[1].body, 0);
+    // Both points shown, a second to see the wreck, then the new round hands the winner
+    // the controls after the turn's flash, and the window is repainted.
+    const std::vector<std::string> vse =
+        pohled->zaznam({"nastav_body", "pauza", "vypni_ovladani", "povol_ovladani", "obnov_okno"});
+    const auto body = std::find(vse.begin(), vse.end(), "nastav_body(0, 1)");
+    ASSERT_NE(body, vse.end());
+    EXPECT_EQ(std::vector<std::string>(body, vse.end()),
+              (std::vector<std::string>{"nastav_body(0, 1)", "nastav_body(1, 0)", "pauza(1000)",
+                                        "vypni_ovladani()", "pauza(100)", "povol_ovladani(0, 1)",
+                                        "obnov_okno()"}));
+    EXPECT_EQ(na_tahu, 0);
+    EXPECT_TRUE(pohled->pal_ma_fokus());
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(pohled->panel[p].energie, plna_energie);
+        EXPECT_EQ(pohled->panel[p].nafta, plna_nadrz);
+        EXPECT_EQ(pohled->panel[p].poloha_uhlu, 45);
+        EXPECT_EQ(pohled->panel[p].poloha_sily, 70);
+    }
+    EXPECT_EQ(sound.log.back(), "data/start.wav");
+    // A screen reader hears how the round ended; the focus on the fire button tells the turn.
+    EXPECT_TRUE(std::find(pohled->ohlasy.begin(), pohled->ohlasy.end(),
+                          text_konce_kola({pohled->jmeno(0), pohled->jmeno(1)}, 0, hrac))
+                != pohled->ohlasy.end());
+    EXPECT_FALSE(pohled->popis_tahu_text.isEmpty());
 }
