@@ -256,20 +256,23 @@ TEST(FormKit, MessageBoxesHaveOneOkButtonAndBlockTheGameUntilAnswered)
          },
          {QStringLiteral("Chyba"), QStringLiteral("Chyba: nic"), QMessageBox::Critical,
           QMessageBox::Ok, &okno, Qt::ApplicationModal}},
+        // No parent here stands for the active window, which is this one wherever the
+        // platform activates windows (not under a Wayland compositor without a seat).
         {"an escaped exception over the active window",
          [] { ukaz_vyjimku(QStringLiteral("Vyjimka")); },
-         {tarvana, QStringLiteral("Vyjimka"), QMessageBox::Critical, QMessageBox::Ok, &okno,
+         {tarvana, QStringLiteral("Vyjimka"), QMessageBox::Critical, QMessageBox::Ok, nullptr,
           Qt::ApplicationModal}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
+        QWidget* const rodic = p.ceka.rodic ? p.ceka.rodic : QApplication::activeWindow();
         const std::optional<Zprava> z = zprava_z(p.ukaz);
         ASSERT_TRUE(z);
         EXPECT_EQ(z->titulek, p.ceka.titulek);
         EXPECT_EQ(z->text, p.ceka.text);
         EXPECT_EQ(z->ikona, p.ceka.ikona);
         EXPECT_EQ(z->tlacitka, p.ceka.tlacitka);
-        EXPECT_EQ(z->rodic, p.ceka.rodic);
+        EXPECT_EQ(z->rodic, rodic);
         EXPECT_EQ(z->modalita, p.ceka.modalita);
         okno.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
