@@ -174,25 +174,16 @@ Tform_hra::Tform_hra(QWidget* parent) : QDialog(parent)
     napoveda(btn_obchod, QStringLiteral("Zobrazi obchod, kde lze nakupovat za kredity energii, zbrane a naftu."));
 
     bvl_stav = bevel(this, 330, 466, 60, 65, QFrame::Sunken);
-    QFont nadpis = okno_font();
-    nadpis.setBold(true);
-    nadpis.setUnderline(true);
-    nadpis.setPointSize(10);
-    lbl_napis_stav = radek(this, 337, 480, QStringLiteral("Stav"));
-    lbl_napis_stav->setFont(nadpis);
-    lbl_napis_stav->adjustSize();
+    lbl_napis_stav = radek(this, 337, 480, QStringLiteral("Stav"),
+                           Pismo{.tucny = true, .podtrzeny = true, .body = 10});
     lbl_stav1 = radek(this, 332, 504, 25, QStringLiteral("0"), Qt::AlignRight | Qt::AlignVCenter);
     napoveda(lbl_stav1, QStringLiteral("Pocet bodu prvniho hrace."));
     lbl_dvojtecka = radek(this, 358, 504, QStringLiteral(":"));
     lbl_stav2 = radek(this, 363, 504, 25, QStringLiteral("0"));
     napoveda(lbl_stav2, QStringLiteral("Pocet bodu druheho hrace."));
     bvl_vitr = bevel(this, 392, 466, 63, 65, QFrame::Sunken);
-    llbl_napis_vitr = radek(this, 401, 480, QStringLiteral("Vitr"));
-    QFont nadpis_vitr = okno_font();
-    nadpis_vitr.setBold(true);
-    nadpis_vitr.setUnderline(true);
-    llbl_napis_vitr->setFont(nadpis_vitr);
-    llbl_napis_vitr->adjustSize();
+    llbl_napis_vitr = radek(this, 401, 480, QStringLiteral("Vitr"),
+                            Pismo{.tucny = true, .podtrzeny = true});
     lbl_vitr = radek(this, 400, 504, 49, QStringLiteral("Bezvetri"), Qt::AlignCenter);
     napoveda(lbl_vitr, QStringLiteral("Ukazatel smeru vetru."));
 

@@ -2,6 +2,7 @@
 #include "game/tarvana_hra.h"
 
 #include "battlefield/drawing.h"
+#include "game/form_kit.h"
 #include "game/game_settings.h"
 #include "game/sky_picture.h"
 #include "game/turns.h"
@@ -88,13 +89,11 @@ void Tform_hra::FormShow()
     if (!nacti_obrazek_nebe(soubor_nebe, *nebe)) {
         // Without its sky the game does not start; the window stays, to be closed.
         nebe.reset();
-        QMessageBox chyba(QMessageBox::Critical, QStringLiteral("Tarvana"),
-                          QStringLiteral("Nelze nacist soubor \"%1\".\n%2")
-                              .arg(QString::fromLatin1(soubor_nebe),
-                                   QDir::current().absoluteFilePath(
-                                       QString::fromLatin1(soubor_nebe))),
-                          QMessageBox::Ok, this);
-        chyba.exec();
+        ukaz_zpravu(this,
+                    QStringLiteral("Nelze nacist soubor \"%1\".\n%2")
+                        .arg(QString::fromLatin1(soubor_nebe),
+                             QDir::current().absoluteFilePath(QString::fromLatin1(soubor_nebe))),
+                    QMessageBox::Critical, QStringLiteral("Tarvana"));
         return;
     }
     kresli_nebe(platno(), *nebe);
