@@ -1,6 +1,6 @@
 #pragma once
 // The application object and the program's start-up and shut-down.
-#include "game/exceptions.h"
+#include "game/form_kit.h"
 
 #include <QApplication>
 #include <exception>

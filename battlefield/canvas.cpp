@@ -15,7 +15,7 @@ QRgb to_qrgb(Color c)
 Color from_qrgb(QRgb c)
 {
     return static_cast<Color>(qRed(c)) | (static_cast<Color>(qGreen(c)) << 8)
-        | (static_cast<Color>(qBlue(c)) << 16);
+           | (static_cast<Color>(qBlue(c)) << 16);
 }
 
 // What one drawing operation touched, collected while it writes and added to the dirty
@@ -198,8 +198,8 @@ void Canvas::brush_span(Surface& s, int x1, int x2, int y, Bounds& b)
     if (!s.clip(x1, x2, y))
         return;
     const int pw = pattern_pixels_.width();
-    const QRgb* src = reinterpret_cast<const QRgb*>(
-        pattern_pixels_.constScanLine(y % pattern_pixels_.height()));
+    const QRgb* src =
+        reinterpret_cast<const QRgb*>(pattern_pixels_.constScanLine(y % pattern_pixels_.height()));
     QRgb* dst = s.row(y);
     int x = x1;
     while (x <= x2) {

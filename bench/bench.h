@@ -24,8 +24,8 @@ benchmark::internal::Benchmark* bench_case(const char* name,
 
 // What a measurement made in a fresh process found.
 struct Figures {
-    std::string error;    // why it failed; empty when it did not
-    double seconds = 0;   // the case's time
+    std::string error;  // why it failed; empty when it did not
+    double seconds = 0; // the case's time
     // The case's counters, by name.
     std::vector<std::pair<std::string, double>> counters;
 };
@@ -33,5 +33,4 @@ struct Figures {
 // A case measured in a fresh run of this program (tarvana_bench --alone <name>), so that
 // start-up and memory figures are not coloured by the cases run before them: `measure`
 // runs once there, and its time and counters become the case's. Reported in milliseconds.
-benchmark::internal::Benchmark* in_own_process(const char* name,
-                                               std::function<Figures()> measure);
+benchmark::internal::Benchmark* in_own_process(const char* name, std::function<Figures()> measure);

@@ -63,8 +63,8 @@ Figures start_programu()
     std::sort(ms.begin(), ms.end());
     Figures f;
     f.seconds = ms[ms.size() / 2] / 1000;
-    f.counters = {{"starts", double(ms.size())}, {"fastest_ms", ms.front()},
-                  {"slowest_ms", ms.back()}};
+    f.counters = {
+        {"starts", double(ms.size())}, {"fastest_ms", ms.front()}, {"slowest_ms", ms.back()}};
     return f;
 }
 
@@ -154,7 +154,9 @@ struct Program {
 });
 
 // The time is that of the hundred games; one run only (a few seconds under Xvfb).
-[[maybe_unused]] auto* const sto_her =
+// The type is spelled out: after `auto`, clang-format takes the `->` of the chained
+// settings for a trailing return type.
+[[maybe_unused]] benchmark::internal::Benchmark* const sto_her =
     in_own_process("memory: 100 games, RSS after game 10 and 100", [] {
         Program program;
         if (!program.ok)

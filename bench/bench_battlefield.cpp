@@ -72,9 +72,8 @@ std::function<void(benchmark::State&)> se_zobrazenim(std::function<void(Canvas&,
     };
 }
 
-[[maybe_unused]] auto* const landscape =
-    bench_case("battlefield/kresli_krajinu+show",
-               se_zobrazenim([](Canvas& c, int) { kresli_krajinu(c); }));
+[[maybe_unused]] auto* const landscape = bench_case(
+    "battlefield/kresli_krajinu+show", se_zobrazenim([](Canvas& c, int) { kresli_krajinu(c); }));
 
 [[maybe_unused]] auto* const tank = bench_case(
     "battlefield/kresli_tank+show", se_zobrazenim([](Canvas& c, int) { kresli_tank(c, 0, 0); }));

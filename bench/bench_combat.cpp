@@ -170,30 +170,37 @@ void explosion(benchmark::State& state)
 
 // A flight at 15 ms a step with the real sleep: its elapsed time against the sum of the
 // pauses it asked for. What exceeds 1 is the drawing, showing and oversleeping per step.
-// One flight (4 s) and one run only.
-[[maybe_unused]] auto* const pacing =
-    bench_case("combat/pacing at zpozdeni 15 (real sleep)", [](benchmark::State& state) {
-        Tform_hra& f = window();
-        RecordingPump pump;
-        RecordingSleeper sleeper = RecordingSleeper::summing();
-        sleeper.pass_on = &platform::sleeper();   // the real one: nothing is installed yet
-        const StandInScope installed(pump, sleeper);
-        zpozdeni = 15;
-        double ms = 0;
-        for (auto _ : state) {
-            lay_field(f);
-            pump.count = 0;
-            sleeper.clear();
-            const auto t0 = std::chrono::steady_clock::now();
-            let_strely(f);
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                     .count();
-        }
-        zpozdeni = 0;
-        state.counters["ratio"] = ms / static_cast<double>(sleeper.summed_ms);
-        state.counters["elapsed_ms"] = ms;
-        state.counters["sleep_asked_ms"] = static_cast<double>(sleeper.summed_ms);
-        state.counters["steps"] = static_cast<double>(pump.count);
-    })->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+void pacing_at_15(benchmark::State& state)
+{
+    Tform_hra& f = window();
+    RecordingPump pump;
+    RecordingSleeper sleeper = RecordingSleeper::summing();
+    sleeper.pass_on = &platform::sleeper(); // the real one: nothing is installed yet
+    const StandInScope installed(pump, sleeper);
+    zpozdeni = 15;
+    double ms = 0;
+    for (auto _ : state) {
+        lay_field(f);
+        pump.count = 0;
+        sleeper.clear();
+        const auto t0 = std::chrono::steady_clock::now();
+        let_strely(f);
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                 .count();
+    }
+    zpozdeni = 0;
+    state.counters["ratio"] = ms / static_cast<double>(sleeper.summed_ms);
+    state.counters["elapsed_ms"] = ms;
+    state.counters["sleep_asked_ms"] = static_cast<double>(sleeper.summed_ms);
+    state.counters["steps"] = static_cast<double>(pump.count);
+}
+
+// One flight (4 s) and one run only. The type is spelled out: after `auto`, clang-format
+// takes the `->` of the chained settings for a trailing return type.
+[[maybe_unused]] benchmark::internal::Benchmark* const pacing =
+    bench_case("combat/pacing at zpozdeni 15 (real sleep)", pacing_at_15)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
 
 } // namespace

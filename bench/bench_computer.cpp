@@ -141,8 +141,8 @@ void hledani(benchmark::State& state)
 // thread (CPU), which the last two are about.
 benchmark::internal::Benchmark* tah_case(const char* name, bool ukazane, bool wall)
 {
-    auto* b = benchmark::RegisterBenchmark(name,
-                                           [ukazane](benchmark::State& s) { tahy(s, ukazane); });
+    auto* b =
+        benchmark::RegisterBenchmark(name, [ukazane](benchmark::State& s) { tahy(s, ukazane); });
     if (wall)
         b->UseRealTime();
     return b->Unit(benchmark::kMillisecond)

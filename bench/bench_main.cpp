@@ -153,8 +153,7 @@ benchmark::internal::Benchmark* bench_case(const char* name,
         ->ComputeStatistics("max", slowest);
 }
 
-benchmark::internal::Benchmark* in_own_process(const char* name,
-                                               std::function<Figures()> measure)
+benchmark::internal::Benchmark* in_own_process(const char* name, std::function<Figures()> measure)
 {
     own_process_cases()[name] = std::move(measure);
     const std::string n = name;

@@ -37,7 +37,8 @@ public:
     // What a screen reader reads with the fire button: the state of the battle.
     virtual void popis_tahu(const QString& text) = 0;
 
-    // The info line over the top-left corner of the picture.
+    // The info line over the top-left corner of the picture. Its text comes on the screen
+    // when it is repainted, which a shot and a drive do whether or not the text changed.
     virtual void nastav_info(const QString& text) = 0;
     virtual void prekresli_info() = 0;
     virtual void ukaz_info(bool viditelna) = 0;

@@ -1,11 +1,12 @@
 #include "game/form_kit.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QMargins>
@@ -218,8 +219,10 @@ QLabel* radek(QWidget* parent, int x, int y, int w, const QString& text, Qt::Ali
     auto* l = new QLabel(text, parent);
     if (pismo != Pismo::obycejne) {
         QFont font = okno_font();
-        font.setBold(pismo == Pismo::tucne);
-        font.setUnderline(pismo == Pismo::podtrzene);
+        font.setBold(pismo.tucny);
+        font.setUnderline(pismo.podtrzeny);
+        if (pismo.body > 0)
+            font.setPointSize(pismo.body);
         l->setFont(font);
     }
     l->setAlignment(align);
@@ -230,7 +233,7 @@ QLabel* radek(QWidget* parent, int x, int y, int w, const QString& text, Qt::Ali
         x -= l->width() - w;
         w = l->width();
     }
-    l->setGeometry(x, y, w, 13);
+    l->setGeometry(x, y, w, pismo.body > 0 ? l->height() : 13);
     return l;
 }
 
@@ -357,4 +360,86 @@ QScrollBar* posuvnik(QWidget* parent, int x, int y, int w, int h, int min, int m
     s->setFocusPolicy(Qt::TabFocus);
     s->installEventFilter(new KlavesyPosuvniku(s, roste));
     return s;
+}
+
+void ukaz_zpravu(QWidget* rodic, const QString& text, QMessageBox::Icon ikona,
+                 const QString& titulek)
+{
+    QMessageBox box(ikona, titulek.isNull() ? QApplication::applicationName() : titulek, text,
+                    QMessageBox::Ok, rodic);
+    box.exec();
+}
+
+void ukaz_vyjimku(const QString& zprava)
+{
+    ukaz_zpravu(QApplication::activeWindow(), zprava, QMessageBox::Critical);
+}
+
+namespace {
+
+QPixmap fajfka(const QColor& barva)
+{
+    QPixmap p(18, 18);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tah;
+    tah.moveTo(3, 9.5);
+    tah.lineTo(7.5, 14);
+    tah.lineTo(15, 4);
+    g.setPen(QPen(barva.darker(160), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(tah);
+    g.setPen(QPen(barva, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(tah);
+    return p;
+}
+
+// The radio buttons that exclude one another with b: its auto-exclusive siblings.
+bool ve_skupine(const QWidget* a, const QRadioButton* b)
+{
+    const auto* r = qobject_cast<const QRadioButton*>(a);
+    return r && r != b && r->autoExclusive() && b->autoExclusive() &&
+           r->parentWidget() == b->parentWidget();
+}
+
+// The checked button of r's group, where the focus can go; none when it cannot.
+QRadioButton* zaskrtnuty_vedle(QRadioButton* r)
+{
+    if (r->isChecked())
+        return r;
+    for (auto* s : r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (ve_skupine(s, r) && s->isChecked())
+            return s->isEnabled() && s->isVisible() ? s : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+QIcon glyf_ok()
+{
+    QIcon ikona;
+    ikona.addPixmap(fajfka(QColor(0, 160, 0)), QIcon::Normal);
+    ikona.addPixmap(fajfka(QColor(150, 150, 150)), QIcon::Disabled);
+    return ikona;
+}
+
+bool tab_po_skupinach(QWidget* okno, bool dal, const std::function<bool(bool)>& krok)
+{
+    QWidget* odkud = okno->focusWidget();
+    const bool posun = krok(dal);
+    // Past the rest of the group being left; as many steps as there are controls at most.
+    const int kroku = static_cast<int>(okno->findChildren<QWidget*>().size());
+    for (int i = 0; posun && i < kroku; ++i) {
+        auto* r = qobject_cast<QRadioButton*>(okno->focusWidget());
+        if (!r || !r->autoExclusive() || r == odkud)
+            break;
+        if (odkud && (odkud == r || ve_skupine(odkud, r))) {
+            krok(dal);
+            continue;
+        }
+        if (QRadioButton* z = zaskrtnuty_vedle(r); z && z != r)
+            z->setFocus(dal ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        break;
+    }
+    return posun;
 }

@@ -5,12 +5,15 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMargins>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <optional>
 
 // The font the windows were laid out for.
@@ -70,9 +73,23 @@ QLabel* popisek(QWidget* parent, int x, int y, const QString& text);
 QLabel* popisek(QWidget* parent, int x, int y, int w, int h, const QString& text,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
-// A one-line label 13 pixels high, in the window's font or in that font made bold or
-// underlined.
-enum class Pismo { obycejne, tucne, podtrzene };
+// How a label's text differs from the window's font: bold, underlined or both, and a size
+// of its own in points (0 keeps the window font's 11 pixels). Pismo{.tucny = true,
+// .podtrzeny = true} is both at once.
+struct Pismo {
+    bool tucny = false;
+    bool podtrzeny = false;
+    int body = 0;
+
+    bool operator==(const Pismo&) const = default;
+    static const Pismo obycejne, tucne, podtrzene;
+};
+inline constexpr Pismo Pismo::obycejne{};
+inline constexpr Pismo Pismo::tucne{.tucny = true};
+inline constexpr Pismo Pismo::podtrzene{.podtrzeny = true};
+
+// A one-line label, 13 pixels high in the window font's size and as high as its text in a
+// size of its own.
 // As wide as its text.
 QLabel* radek(QWidget* parent, int x, int y, const QString& text,
               Pismo pismo = Pismo::obycejne);
@@ -99,3 +116,21 @@ enum class Roste { doprava, doleva };
 // raise the number its label shows, Down and Page Down lower it.
 QScrollBar* posuvnik(QWidget* parent, int x, int y, int w, int h, int min, int max,
                      int stranka, Roste roste = Roste::doprava);
+
+// The game's message box: the text with one OK button over `rodic`, answered before the
+// caller goes on. The caption is the program's name unless one is given.
+void ukaz_zpravu(QWidget* rodic, const QString& text, QMessageBox::Icon ikona = QMessageBox::NoIcon,
+                 const QString& titulek = {});
+// An error that escaped a handler, shown with its message over the active window; the
+// program carries on.
+void ukaz_vyjimku(const QString& zprava);
+
+// A tick drawn by hand for OK buttons, 18 pixels square: green while the button can be
+// pressed, grey while it cannot.
+QIcon glyf_ok();
+
+// Tab into a group of radio buttons lands on its checked button and Tab out of it leaves
+// the group, as on every desktop; the arrows move within it. A window's focusNextPrevChild
+// calls this with `krok`, its base class's own step of the focus, and returns what it
+// returns. Buttons that exclude one another are a group: auto-exclusive with one parent.
+bool tab_po_skupinach(QWidget* okno, bool dal, const std::function<bool(bool)>& krok);

@@ -40,6 +40,7 @@ done
 declare -A without=(
   [test_app_monkey]="*"                                   # types into the name fields
   [test_settings_settings]="*NameChecks*:*PingPong*:*FourteenCharacters*:*TabEnters*"
+  [test_game_form_kit]="*TabEnters*"                      # Tab through radio groups
   [test_app_uvod]="*EnterOnAFresh*"                       # Enter on the focused button
   [test_combat_fire_button]="*ClicksAndKeys*:*TwoHumans*" # Alt+P needs the active window
   # The shot follows the active window's focus; the weapon box is changed by a key.

@@ -1,19 +1,12 @@
 #include "settings/tarvana_nastaveni.h"
 
-#include "game/exceptions.h"
 #include "game/form_kit.h"
 #include "game/game_state.h"
 #include "game/hints.h"
 #include "game/screen_reader.h"
 #include "settings/network_link.h"
 
-#include <QApplication>
 #include <QFocusEvent>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QTcpSocket>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,45 +20,6 @@ constexpr int vyska_okna = 327;
 constexpr int ramecek_okna = 3;
 constexpr int sirka_bez_logu = 550;
 constexpr int sirka_s_logem = 786;
-
-// The OK glyph: a tick, green when the button can be pressed, grey when it cannot.
-QPixmap fajfka(const QColor& barva)
-{
-    QPixmap p(18, 18);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tah;
-    tah.moveTo(3, 9.5);
-    tah.lineTo(7.5, 14);
-    tah.lineTo(15, 4);
-    g.setPen(QPen(barva.darker(160), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPath(tah);
-    g.setPen(QPen(barva, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPath(tah);
-    return p;
-}
-
-QIcon glyf_ok()
-{
-    QIcon ikona;
-    ikona.addPixmap(fajfka(QColor(0, 160, 0)), QIcon::Normal);
-    ikona.addPixmap(fajfka(QColor(150, 150, 150)), QIcon::Disabled);
-    return ikona;
-}
-
-void zprava(QWidget* parent, const QString& text, QMessageBox::Icon ikona = QMessageBox::NoIcon,
-            const QString& titulek = QApplication::applicationName())
-{
-    QMessageBox box(ikona, titulek, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-// The network operations' failures.
-void chybove_hlaseni(QWidget* parent, const char* text)
-{
-    zprava(parent, QString::fromLatin1(text), QMessageBox::Critical, QStringLiteral("Chyba"));
-}
 
 // The status line of the network link, shown at once.
 void ukaz_stav(QLabel* stitek, const QString& text)
@@ -247,47 +201,9 @@ Tform_nastaveni::~Tform_nastaveni()
     }
 }
 
-namespace {
-
-// The radio buttons that exclude one another with b: its auto-exclusive siblings.
-bool ve_skupine(const QWidget* a, const QRadioButton* b)
-{
-    const auto* r = qobject_cast<const QRadioButton*>(a);
-    return r && r != b && r->autoExclusive() && b->autoExclusive() &&
-           r->parentWidget() == b->parentWidget();
-}
-
-QRadioButton* zaskrtnuty_vedle(QRadioButton* r)
-{
-    if (r->isChecked())
-        return r;
-    for (auto* s : r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        if (ve_skupine(s, r) && s->isChecked())
-            return s->isEnabled() && s->isVisible() ? s : nullptr;
-    return nullptr;
-}
-
-} // namespace
-
 bool Tform_nastaveni::focusNextPrevChild(bool next)
 {
-    QWidget* odkud = focusWidget();
-    const bool posun = QDialog::focusNextPrevChild(next);
-    // Past the rest of the group being left; as many steps as there are controls at most.
-    const int kroku = static_cast<int>(findChildren<QWidget*>().size());
-    for (int i = 0; posun && i < kroku; ++i) {
-        auto* r = qobject_cast<QRadioButton*>(focusWidget());
-        if (!r || !r->autoExclusive() || r == odkud)
-            break;
-        if (odkud && (odkud == r || ve_skupine(odkud, r))) {
-            QDialog::focusNextPrevChild(next);
-            continue;
-        }
-        if (QRadioButton* z = zaskrtnuty_vedle(r); z && z != r)
-            z->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        break;
-    }
-    return posun;
+    return tab_po_skupinach(this, next, [this](bool dal) { return QDialog::focusNextPrevChild(dal); });
 }
 
 GameSettings Tform_nastaveni::nastaveni() const
@@ -397,11 +313,11 @@ void Tform_nastaveni::zkontroluj_jmeno(QLineEdit* pole, QLineEdit* druhe)
         return;
     kontrola_bezi_ = true;
     if (pole->text().isEmpty()) {
-        zprava(this, QStringLiteral("Jmeno nesmi byt prazdne!"));
+        ukaz_zpravu(this, QStringLiteral("Jmeno nesmi byt prazdne!"));
         pole->setFocus();
     }
     if (pole->text() == druhe->text()) {
-        zprava(this, QStringLiteral("Jmena nesmi byt stejna!"));
+        ukaz_zpravu(this, QStringLiteral("Jmena nesmi byt stejna!"));
         pole->setFocus();
     }
     kontrola_bezi_ = false;
@@ -465,6 +381,12 @@ void Tform_nastaveni::zrus_sit()
 }
 
 namespace {
+// The network operations' failures, under a caption of their own.
+void chybove_hlaseni(QWidget* rodic, const char* text)
+{
+    ukaz_zpravu(rodic, QString::fromLatin1(text), QMessageBox::Critical, QStringLiteral("Chyba"));
+}
+
 constexpr char server_uz_bezi[] = "Chyba: Jeden server je jiz na tomto pocitaci aktivni!";
 constexpr char spojeni_selhalo[] = "Chyba: Spojeni se serverem bylo neuspesne!";
 }  // namespace

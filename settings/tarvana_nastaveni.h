@@ -103,8 +103,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Tab into a group of radio buttons lands on the checked one, and Tab out of it
-    // leaves the group, as on every desktop; arrows move within it.
+    // Tab goes through the radio groups as the form kit has it: into a group at its
+    // checked button, and out of it with the next Tab.
     bool focusNextPrevChild(bool next) override;
 
 private:

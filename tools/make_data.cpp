@@ -51,7 +51,8 @@ private:
 bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
@@ -71,25 +72,16 @@ void put32(std::vector<std::uint8_t>& b, std::uint32_t v)
     put16(b, v >> 16);
 }
 
-void put_tag(std::vector<std::uint8_t>& b, const char* tag)
-{
-    b.insert(b.end(), tag, tag + 4);
-}
+void put_tag(std::vector<std::uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
 
 // ---------------------------------------------------------------------------------------
 // Sound
 
 using Signal = std::vector<double>;
 
-Signal silence(double seconds)
-{
-    return Signal(static_cast<std::size_t>(seconds * rate), 0.0);
-}
+Signal silence(double seconds) { return Signal(static_cast<std::size_t>(seconds * rate), 0.0); }
 
-double seconds_at(std::size_t i)
-{
-    return static_cast<double>(i) / rate;
-}
+double seconds_at(std::size_t i) { return static_cast<double>(i) / rate; }
 
 // Adds `part` into `mix` starting at `at` seconds, growing the mix when needed.
 void mix_in(Signal& mix, const Signal& part, double at, double gain = 1.0)
@@ -222,7 +214,8 @@ std::vector<std::uint8_t> wav_bytes(const Signal& s)
     put32(b, data_size);
     for (double v : s) {
         const long q = std::lround(std::clamp(v, -1.0, 1.0) * 32767.0);
-        put16(b, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(q))));
+        put16(b,
+              static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(q))));
     }
     return b;
 }
@@ -340,14 +333,16 @@ Signal laugh_syllable(Rng& rng, double pitch, double seconds)
     double phase = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = seconds_at(i);
-        const double f0 = pitch * (1.05 - 0.15 * t / seconds) * (1.0 + 0.02 * std::sin(2.0 * pi * 9.0 * t));
+        const double f0 =
+            pitch * (1.05 - 0.15 * t / seconds) * (1.0 + 0.02 * std::sin(2.0 * pi * 9.0 * t));
         phase += f0 / rate;
         phase -= std::floor(phase);
         // A falling sawtooth is a crude but lively glottal pulse train.
         const double pulse = 1.0 - 2.0 * phase;
         const double voiced = t < breath ? 0.0 : std::min(1.0, (t - breath) / 0.015);
         const double tail = std::exp(-std::max(0.0, t - breath) / 0.09);
-        const double aspiration = (t < breath ? std::min(1.0, t / 0.01) : std::exp(-(t - breath) / 0.01)) * 0.6;
+        const double aspiration =
+            (t < breath ? std::min(1.0, t / 0.01) : std::exp(-(t - breath) / 0.01)) * 0.6;
         const double source = voiced * tail * pulse + aspiration * rng.noise();
         double v = 0.0;
         for (auto& f : formants)
@@ -387,8 +382,10 @@ Signal make_engine()
     double firing_gain = 1.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = seconds_at(i);
-        const double rev = t < 0.25 ? 14.0 + 40.0 * t : 24.0 + 18.0 * std::exp(-std::pow((t - 0.55) / 0.22, 2.0));
-        const double drift = 1.0 + 0.04 * std::sin(2.0 * pi * 0.7 * t) + 0.02 * std::sin(2.0 * pi * 1.9 * t);
+        const double rev =
+            t < 0.25 ? 14.0 + 40.0 * t : 24.0 + 18.0 * std::exp(-std::pow((t - 0.55) / 0.22, 2.0));
+        const double drift =
+            1.0 + 0.04 * std::sin(2.0 * pi * 0.7 * t) + 0.02 * std::sin(2.0 * pi * 1.9 * t);
         phase += rev * drift / rate;
         if (phase >= 1.0) {
             phase -= 1.0;
@@ -413,7 +410,8 @@ Signal bell(double freq, double seconds, const std::vector<double>& ratios, doub
         double v = 0.0;
         for (std::size_t k = 0; k < ratios.size(); ++k) {
             const double life = decay / (1.0 + 0.9 * static_cast<double>(k));
-            v += std::sin(2.0 * pi * freq * ratios[k] * t) * std::exp(-t / life) / (1.0 + static_cast<double>(k));
+            v += std::sin(2.0 * pi * freq * ratios[k] * t) * std::exp(-t / life)
+                 / (1.0 + static_cast<double>(k));
         }
         s[i] = v * std::min(1.0, t / 0.001);
     }
@@ -579,17 +577,22 @@ std::vector<std::uint8_t> make_sky()
             const Rgb c = lerp(base, cloud, alpha);
             // A whisper of grain keeps the gradient from banding; none in the rows that
             // must match the plain air.
-            const double dither = depth < 0.9 ? (noise.at(x * 0.9, y * 0.9 + 500.0) - 0.5) * 1.2 : 0.0;
+            const double dither =
+                depth < 0.9 ? (noise.at(x * 0.9, y * 0.9 + 500.0) - 0.5) * 1.2 : 0.0;
             // BMP rows are stored bottom-up, pixels as blue, green, red.
             const std::size_t o = (static_cast<std::size_t>(height - 1 - y) * width + x) * 3;
-            pixels[o + 0] = static_cast<std::uint8_t>(std::clamp(std::lround(c.b + dither), 0L, 255L));
-            pixels[o + 1] = static_cast<std::uint8_t>(std::clamp(std::lround(c.g + dither), 0L, 255L));
-            pixels[o + 2] = static_cast<std::uint8_t>(std::clamp(std::lround(c.r + dither), 0L, 255L));
+            pixels[o + 0] =
+                static_cast<std::uint8_t>(std::clamp(std::lround(c.b + dither), 0L, 255L));
+            pixels[o + 1] =
+                static_cast<std::uint8_t>(std::clamp(std::lround(c.g + dither), 0L, 255L));
+            pixels[o + 2] =
+                static_cast<std::uint8_t>(std::clamp(std::lround(c.r + dither), 0L, 255L));
         }
     }
 
     std::vector<std::uint8_t> b;
-    const auto image_size = static_cast<std::uint32_t>(pixels.size()); // 2400-byte rows need no padding
+    // 2400-byte rows need no padding.
+    const auto image_size = static_cast<std::uint32_t>(pixels.size());
     b.push_back('B');
     b.push_back('M');
     put32(b, 54 + image_size);
@@ -702,9 +705,9 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
 
     const std::vector<std::pair<const char*, std::function<Signal()>>> sounds = {
-        {"start.wav", make_start},   {"vystrel.wav", make_shot},  {"nuke.wav", make_nuke},
-        {"vybuch.wav", make_explosion}, {"smich.wav", make_laugh}, {"motor.wav", make_engine},
-        {"bonus.wav", make_bonus},   {"nakup.wav", make_purchase},
+        {"start.wav", make_start},      {"vystrel.wav", make_shot},   {"nuke.wav", make_nuke},
+        {"vybuch.wav", make_explosion}, {"smich.wav", make_laugh},    {"motor.wav", make_engine},
+        {"bonus.wav", make_bonus},      {"nakup.wav", make_purchase},
     };
     bool ok = write_file(dir + "/nebe.bmp", make_sky());
     for (const auto& [name, make] : sounds)

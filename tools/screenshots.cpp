@@ -140,8 +140,8 @@ std::optional<Rana> najdi_ranu(const std::function<bool(const KonecLetu&)>& cil)
     for (int poloha = 40; poloha >= 5; poloha -= 5)
         for (int sila = 40; sila <= 200; ++sila) {
             const int uhel = 90 - poloha;
-            const KonecLetu k = simuluj_let(hlaven(h.x, h.y, uhel), uhel, sila, vitr, hrac,
-                                            bonus_x, vysky, true);
+            const KonecLetu k =
+                simuluj_let(hlaven(h.x, h.y, uhel), uhel, sila, vitr, hrac, bonus_x, vysky, true);
             if (cil(k))
                 return Rana{poloha, sila};
         }
@@ -180,7 +180,7 @@ void hraj(Tform_hra& f, RecordingPump& pumpa)
     if (!rana1)
         return selhani("no shot reaches the middle of this landscape");
     miri(f, *rana1, velka_strela);
-    f.btn_pal->click();   // the computer answers inside the click
+    f.btn_pal->click(); // the computer answers inside the click
 
     // The turn changes roll for a crate; where they missed, roll on as they would.
     for (int pokus = 0; pokus < 100 && bonus_x == 0; ++pokus)
@@ -189,9 +189,8 @@ void hraj(Tform_hra& f, RecordingPump& pumpa)
         return selhani("no crate came down");
 
     // A plain shell toward the computer's side, photographed at the top of its arc.
-    const auto rana2 = najdi_ranu([](const KonecLetu& k) {
-        return k.vysledek != ImpactKind::mimo && k.bod.x > 520;
-    });
+    const auto rana2 = najdi_ranu(
+        [](const KonecLetu& k) { return k.vysledek != ImpactKind::mimo && k.bod.x > 520; });
     if (!rana2)
         return selhani("no shot reaches the computer's side");
     const std::vector<Bod> draha = draha_strely(*rana2);

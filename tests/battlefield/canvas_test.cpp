@@ -177,7 +177,7 @@ TEST(CanvasEllipse, FillsExactlyThePixelCentresInsideAndOutlinesTheRim)
 {
     struct Box {
         int x1, y1, x2, y2;
-    } boxes[] = {{10, 10, 30, 30}, {10, 10, 11, 11}, {5, 8, 40, 17}, {20, 3, 9, 26},
+    } boxes[] = {{10, 10, 30, 30}, {10, 10, 11, 11}, {5, 8, 40, 17},  {20, 3, 9, 26},
                  {-12, -7, 14, 9}, {30, 30, 70, 70}, {10, 10, 13, 14}};
     for (const Box& b : boxes) {
         Canvas canvas(48, 48);
@@ -198,13 +198,12 @@ TEST(CanvasEllipse, FillsExactlyThePixelCentresInsideAndOutlinesTheRim)
             for (int x = 0; x < 48; ++x) {
                 Color want = clWhite;
                 if (inside(x, y)) {
-                    const bool rim = !inside(x - 1, y) || !inside(x + 1, y)
-                        || !inside(x, y - 1) || !inside(x, y + 1);
+                    const bool rim = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1)
+                                     || !inside(x, y + 1);
                     want = rim ? clBlack : clRed;
                 }
-                ASSERT_EQ(canvas.pixel(x, y), want)
-                    << "box " << b.x1 << "," << b.y1 << "," << b.x2 << "," << b.y2 << " at " << x
-                    << "," << y;
+                ASSERT_EQ(canvas.pixel(x, y), want) << "box " << b.x1 << "," << b.y1 << "," << b.x2
+                                                    << "," << b.y2 << " at " << x << "," << y;
             }
         }
     }
