@@ -39,6 +39,7 @@ Tform_about::Tform_about(QWidget* parent) : QDialog(parent)
         bool tucne;
     };
     const StatickyText texty[] = {
+        // clang-format off
         {&Tform_about::stt_vznik, {21, 128, 410, 33},
          "Tarvana vznikla o dlouhych zimnich vecerech jako pokus o starou dobrou "
          "delostreleckou hru v novem kabate.", false},
@@ -58,6 +59,7 @@ Tform_about::Tform_about(QWidget* parent) : QDialog(parent)
         {&Tform_about::stt_autor, {137, 304, 177, 17}, "Autor: Mervoss", true},
         {&Tform_about::stt_stranka, {107, 322, 239, 17},
          QStringLiteral("Stranky projektu - ") + QString::fromLatin1(adresa_stranek), true},
+        // clang-format on
     };
     for (const StatickyText& t : texty) {
         QLabel* l = popisek(this, t.misto.x(), t.misto.y(), t.misto.width(), t.misto.height(),

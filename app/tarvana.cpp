@@ -63,22 +63,23 @@ Tform_uvod::Tform_uvod(QWidget* parent) : QWidget(parent)
     bvl_horni = z.bevel;
     lbl_tarvana = z.nadpis;
     lbl_verze = z.verze;
-    napoveda(lbl_verze, QStringLiteral("Nejnovejsi verze Tarvana lze nalezt na strankach ") +
-                            QString::fromLatin1(adresa_stranek));
+    napoveda(lbl_verze, QStringLiteral("Nejnovejsi verze Tarvana lze nalezt na strankach ")
+                            + QString::fromLatin1(adresa_stranek));
     bvl_spodni = bevel(this, 6, 112, 281, 89, QFrame::Raised);
 
-    btn_start = tlacitko_menu(this, 20, 120, QStringLiteral("&Start hry"),
-                              QStyle::SP_DialogOkButton,
-                              QStringLiteral("Spusti hru - typ hry dle nastaveni."));
-    btn_about = tlacitko_menu(this, 152, 120, QStringLiteral("&O programu"),
-                              QStyle::SP_DialogHelpButton,
-                              QStringLiteral("Zobrazi podrobnejsi informace o verzi programu."));
+    btn_start =
+        tlacitko_menu(this, 20, 120, QStringLiteral("&Start hry"), QStyle::SP_DialogOkButton,
+                      QStringLiteral("Spusti hru - typ hry dle nastaveni."));
+    btn_about =
+        tlacitko_menu(this, 152, 120, QStringLiteral("&O programu"), QStyle::SP_DialogHelpButton,
+                      QStringLiteral("Zobrazi podrobnejsi informace o verzi programu."));
     // Not every style draws an ignore glyph; cancel is the nearest stock one.
     const auto ignoruj = style()->standardIcon(QStyle::SP_DialogIgnoreButton).isNull()
                              ? QStyle::SP_DialogCancelButton
                              : QStyle::SP_DialogIgnoreButton;
-    btn_nastaveni = tlacitko_menu(this, 20, 160, QStringLiteral("&Nastaveni"), ignoruj,
-                                  QStringLiteral("Zobrazi podrobne nastaveni - typ hry, obtiznost, jmena hracu."));
+    btn_nastaveni = tlacitko_menu(
+        this, 20, 160, QStringLiteral("&Nastaveni"), ignoruj,
+        QStringLiteral("Zobrazi podrobne nastaveni - typ hry, obtiznost, jmena hracu."));
     btn_konec = tlacitko_menu(this, 152, 160, QStringLiteral("&Konec"),
                               QStyle::SP_DialogCloseButton, QStringLiteral("Ukonci hru."));
     btn_start->setDefault(true);

@@ -19,7 +19,8 @@ Bod Let::krok()
     t_ += 0.4;
     const double T = 0.1 * t_;
     poloha_.y = static_cast<std::int32_t>(start_.y - sila_ * T * std::sin(a_) + 0.5 * 9.81 * T * T);
-    poloha_.x = static_cast<std::int32_t>(start_.x + sila_ * T * std::cos(a_) + 0.5 * vitr_ * T * T);
+    poloha_.x =
+        static_cast<std::int32_t>(start_.x + sila_ * T * std::cos(a_) + 0.5 * vitr_ * T * T);
     return poloha_;
 }
 
@@ -35,8 +36,8 @@ bool v_bedne(Bod b, std::int32_t bonus, const Heightmap& h)
     return b.x >= bonus - 5 && b.x <= bonus + 5 && b.y >= h[bonus] - 9 && b.y <= h[bonus];
 }
 
-ImpactKind vyhodnot(Bod b, const PlayerState (&hraci)[2], std::int32_t bonus,
-                    const Heightmap& h, bool s_bednou)
+ImpactKind vyhodnot(Bod b, const PlayerState (&hraci)[2], std::int32_t bonus, const Heightmap& h,
+                    bool s_bednou)
 {
     if (b.x >= W || b.x <= 0)
         return ImpactKind::mimo;

@@ -42,8 +42,8 @@ bool v_bedne(Bod b, std::int32_t bonus, const Heightmap& h);
 
 // The outcome tests in their order: sides, player 1's box, player 2's box, the crate
 // (only when s_bednou and a crate lies), the ground. zadny while the shell flies on.
-ImpactKind vyhodnot(Bod b, const PlayerState (&hraci)[2], std::int32_t bonus,
-                    const Heightmap& h, bool s_bednou);
+ImpactKind vyhodnot(Bod b, const PlayerState (&hraci)[2], std::int32_t bonus, const Heightmap& h,
+                    bool s_bednou);
 
 // Flies a whole path without drawing and returns where and how it ended.
 struct KonecLetu {

@@ -38,8 +38,7 @@ Zasah spocti_primy_zasah(const PlayerState (&hraci)[2], int strelec, int zasazen
     Zasah z;
     z.ztrata[zasazeny] = u.primy_zaklad + U(u.primy_rozptyl);
     const std::int32_t pred = hraci[souper].energie;
-    z.odmena = odmena_za(odmena_primy_bod, pred, pred - z.ztrata[souper],
-                         zbran == zakladni_strela);
+    z.odmena = odmena_za(odmena_primy_bod, pred, pred - z.ztrata[souper], zbran == zakladni_strela);
     z.zprava = zprava_o_odmene(" ziskava za primy zasah ", z.odmena);
     return z;
 }

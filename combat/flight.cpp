@@ -5,9 +5,9 @@
 #include "combat/ballistics.h"
 #include "combat/explosions.h"
 #include "combat/round_end.h"
-#include "game/platform.h"
 #include "game/battlefield_view.h"
 #include "game/game_state.h"
+#include "game/platform.h"
 #include "game/sky_picture.h"
 #include "game/turns.h"
 

@@ -1,9 +1,9 @@
 #include "combat/round_end.h"
 
 #include "combat/explosions.h"
-#include "game/platform.h"
 #include "game/battlefield_view.h"
 #include "game/game_state.h"
+#include "game/platform.h"
 #include "game/turns.h"
 
 void zniceni_tanku(BojistePohled& f, int porazeny)

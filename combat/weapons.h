@@ -3,11 +3,11 @@
 #include "game/game_state.h"
 
 struct WeaponEffect {
-    std::int32_t krater;        // crater radius R (0: the basic shell's small dent)
-    std::int32_t dosah;         // blast reach r
-    std::int32_t okoli_zaklad;  // blast damage base + U(okoli_rozptyl)
+    std::int32_t krater;       // crater radius R (0: the basic shell's small dent)
+    std::int32_t dosah;        // blast reach r
+    std::int32_t okoli_zaklad; // blast damage base + U(okoli_rozptyl)
     std::int32_t okoli_rozptyl;
-    std::int32_t primy_zaklad;  // direct-hit damage base + U(primy_rozptyl)
+    std::int32_t primy_zaklad; // direct-hit damage base + U(primy_rozptyl)
     std::int32_t primy_rozptyl;
 };
 

@@ -4,7 +4,10 @@ namespace {
 
 // What the info line says after the buyer's name, by WeaponKind.
 const char* const zpravy_strel[pocet_zbrani] = {
-    "", " kupuje stredni strelu.", " kupuje velkou strelu.", " kupuje mini nuke.",
+    "",
+    " kupuje stredni strelu.",
+    " kupuje velkou strelu.",
+    " kupuje mini nuke.",
     " kupuje mega nuke.",
 };
 

@@ -1,9 +1,9 @@
 #include "computer/purchases.h"
 
 #include "computer/purchase_rules.h"
-#include "game/platform.h"
 #include "game/battlefield_view.h"
 #include "game/game_state.h"
+#include "game/platform.h"
 
 namespace {
 
@@ -32,13 +32,15 @@ void ukaz_davku(BojistePohled& f, void (BojistePohled::*ukazatel)(int, int), std
 
 void pocitac_kupuje_naftu(BojistePohled& f, int n)
 {
-    kupuj_naftu(hrac[1], n, [&f] { ukaz_davku(f, &BojistePohled::nastav_naftu, hrac[1].nafta, zprava_nafty); });
+    kupuj_naftu(hrac[1], n,
+                [&f] { ukaz_davku(f, &BojistePohled::nastav_naftu, hrac[1].nafta, zprava_nafty); });
 }
 
 void pocitac_kupuje_energii(BojistePohled& f)
 {
-    kupuj_energii(hrac[1], obtiznost,
-                  [&f] { ukaz_davku(f, &BojistePohled::nastav_energii, hrac[1].energie, zprava_energie); });
+    kupuj_energii(hrac[1], obtiznost, [&f] {
+        ukaz_davku(f, &BojistePohled::nastav_energii, hrac[1].energie, zprava_energie);
+    });
 }
 
 void pocitac_kupuje_strelu(BojistePohled& f, int k)

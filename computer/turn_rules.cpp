@@ -62,7 +62,4 @@ VolbaZbrane volba_zbrane(const PlayerState& ja, std::int32_t obtiznost)
     return v;
 }
 
-std::int32_t poloha_uhlu(std::int32_t vitr)
-{
-    return vitr < 2 ? 80 - nahoda(50) : 50 - nahoda(25);
-}
+std::int32_t poloha_uhlu(std::int32_t vitr) { return vitr < 2 ? 80 - nahoda(50) : 50 - nahoda(25); }

@@ -43,8 +43,8 @@ QString text_dopadu(const Dopad& d, std::int32_t cil_x)
     return kde.left(1).toUpper() + kde.mid(1) + QLatin1Char('.');
 }
 
-QString text_tahu(const std::array<QString, 2>& jmeno, int na_tahu,
-                  const PlayerState (&h)[2], std::int32_t vitr, const Dopad& dopad)
+QString text_tahu(const std::array<QString, 2>& jmeno, int na_tahu, const PlayerState (&h)[2],
+                  std::int32_t vitr, const Dopad& dopad)
 {
     const int p = na_tahu == 0 ? 0 : 1;
     QString t = QStringLiteral("Na tahu: %1.").arg(jmeno[p]);
@@ -70,12 +70,10 @@ QString text_vystrelu(const QString& jmeno, int p, const PlayerState& s)
     // points to.
     const std::int32_t uhel = p == 0 ? s.uhel : 180 - s.uhel;
     return QStringLiteral("Strili %1: %2, uhel %3, sila %4.")
-        .arg(jmeno, QLatin1String(nazvy_zbrani[z]), QString::number(uhel),
-             QString::number(s.sila));
+        .arg(jmeno, QLatin1String(nazvy_zbrani[z]), QString::number(uhel), QString::number(s.sila));
 }
 
-QString text_konce_kola(const std::array<QString, 2>& jmeno, int vitez,
-                        const PlayerState (&h)[2])
+QString text_konce_kola(const std::array<QString, 2>& jmeno, int vitez, const PlayerState (&h)[2])
 {
     const int v = vitez == 0 ? 0 : 1;
     return QStringLiteral("Tank hrace %1 je znicen, kolo vyhrava %2. Stav %3 %4, %5 %6. Nove kolo.")

@@ -10,7 +10,7 @@
 // Where a player's last shell of the round came down.
 struct Dopad {
     enum class Kde { zadny, zasah, vlastni_tank, zem, mimo };
-    Kde kde = Kde::zadny; // no shell yet this round
+    Kde kde = Kde::zadny;     // no shell yet this round
     std::int32_t sloupec = 0; // the column of a shell that came down on the ground
 };
 // By player index; a new round forgets them.
@@ -32,8 +32,8 @@ QString text_dopadu(const Dopad& d, std::int32_t cil_x);
 
 // The state of the battle when a turn begins: who moves, both energies, the wind, where the
 // mover's last shell came down and how far apart the tanks stand.
-QString text_tahu(const std::array<QString, 2>& jmeno, int na_tahu,
-                  const PlayerState (&h)[2], std::int32_t vitr, const Dopad& dopad);
+QString text_tahu(const std::array<QString, 2>& jmeno, int na_tahu, const PlayerState (&h)[2],
+                  std::int32_t vitr, const Dopad& dopad);
 
 // A shot of player p as it leaves the barrel: "Strili Alena: Stredni strela, uhel 45,
 // sila 70.", with the elevation above the horizontal on the side the barrel points to, as
@@ -41,5 +41,4 @@ QString text_tahu(const std::array<QString, 2>& jmeno, int na_tahu,
 QString text_vystrelu(const QString& jmeno, int p, const PlayerState& s);
 
 // A round won by player vitez, and the score after it.
-QString text_konce_kola(const std::array<QString, 2>& jmeno, int vitez,
-                        const PlayerState (&h)[2]);
+QString text_konce_kola(const std::array<QString, 2>& jmeno, int vitez, const PlayerState (&h)[2]);

@@ -51,10 +51,13 @@ static PanelHrace postav_panel(QWidget* f, int p)
 
     c.lbl_energie = radek(f, 8 + dx, 432, QStringLiteral("Energie:"));
     c.cgg_energie = gauge(f, 56 + dx, 432, 265, 17, 200, "#ff0000");
-    napoveda(c.cgg_energie, QStringLiteral("Ukazatel energie - cim vice cervene, tim vice ma hrac energie."));
+    napoveda(c.cgg_energie,
+             QStringLiteral("Ukazatel energie - cim vice cervene, tim vice ma hrac energie."));
     c.lbl_nadrz = radek(f, 8 + dx, 458, QStringLiteral("Nafta:"));
     c.cgg_nadrz = gauge(f, 56 + dx, 456, 105, 17, 100, "#008080");
-    napoveda(c.cgg_nadrz, QStringLiteral("Ukazatel stavu nadrze - cim vice zelenomodre, tim vice ma hrac nafty."));
+    napoveda(
+        c.cgg_nadrz,
+        QStringLiteral("Ukazatel stavu nadrze - cim vice zelenomodre, tim vice ma hrac nafty."));
     c.lbl_uhel_napis = radek(f, 168 + dx, 456, QStringLiteral("Uhel:"));
     c.lbl_uhel = radek(f, 200 + dx, 456, QStringLiteral("45"));
     if (p == 0) {
@@ -62,10 +65,12 @@ static PanelHrace postav_panel(QWidget* f, int p)
         c.scr_uhel = posuvnik(f, 232 + dx, 456, 89, 17, 0, 85, 5, Roste::doleva);
         // It runs against its angle: what it reports is the angle, as its label.
         hodnota_zrcadlem(c.scr_uhel, 90);
-        napoveda(c.scr_uhel, QStringLiteral("Zmeni velikost uhlu, pod kterym bude strela vypalena."));
+        napoveda(c.scr_uhel,
+                 QStringLiteral("Zmeni velikost uhlu, pod kterym bude strela vypalena."));
     } else {
         c.scr_uhel = posuvnik(f, 232 + dx, 456, 89, 17, 5, 90, 5);
-        napoveda(c.scr_uhel, QStringLiteral("Zmeni velikost uhlu, pod kterym bude strela vypalena"));
+        napoveda(c.scr_uhel,
+                 QStringLiteral("Zmeni velikost uhlu, pod kterym bude strela vypalena"));
     }
     c.scr_uhel->setValue(45);
     c.lbl_zbran = radek(f, 8 + dx, 484, QStringLiteral("Zbran:"));
@@ -75,12 +80,16 @@ static PanelHrace postav_panel(QWidget* f, int p)
     c.cmb_zbran->setCurrentIndex(0);
     c.cmb_zbran->setGeometry(56 + dx, 480, 105, 21);
     c.cmb_zbran->setEnabled(false);
-    napoveda(c.cmb_zbran, QStringLiteral("Zmeni typ vypalene strely. Zbrane NUKE jsou nejucinejsi, ale nemaji tak velky polomer vybuchu jako velka strela."));
+    napoveda(
+        c.cmb_zbran,
+        QStringLiteral(
+            "Zmeni typ vypalene strely. Zbrane NUKE jsou nejucinejsi, ale nemaji tak velky polomer vybuchu jako velka strela."));
     c.lbl_sila_napis = radek(f, 168 + dx, 480, QStringLiteral("Sila:"));
     c.lbl_sila = radek(f, 200 + dx, 480, QStringLiteral("70"));
     c.scr_sila = posuvnik(f, 232 + dx, 480, 89, 17, 10, 200, 5);
     c.scr_sila->setValue(70);
-    napoveda(c.scr_sila, QStringLiteral("Zmeni velikost sily - cim vetsi sila, tim dal strela doleti."));
+    napoveda(c.scr_sila,
+             QStringLiteral("Zmeni velikost sily - cim vetsi sila, tim dal strela doleti."));
 
     c.lbl_naboje = radek(f, 16 + dx, 510, QStringLiteral("Naboje:"));
     const QString hint_naboje = QStringLiteral("Pocet naboju pro vybranou zbran.");
@@ -97,9 +106,9 @@ static PanelHrace postav_panel(QWidget* f, int p)
     c.lbl_penize = radek(f, 136 + dx, 510, 49, QStringLiteral("0"), Qt::AlignCenter);
     napoveda(c.lbl_penize, QStringLiteral("Stav penez %1 hrace.").arg(kdo));
     c.lbl_napis_jmeno = radek(f, 200 + dx, 510, QStringLiteral("Jmeno:"));
-    c.lbl_jmeno = radek(f, 240 + dx, 510, 73,
-                        p == 0 ? QStringLiteral("Hrac 1") : QStringLiteral("Hrac 2"),
-                        Qt::AlignCenter);
+    c.lbl_jmeno =
+        radek(f, 240 + dx, 510, 73, p == 0 ? QStringLiteral("Hrac 1") : QStringLiteral("Hrac 2"),
+              Qt::AlignCenter);
     napoveda(c.lbl_jmeno, QStringLiteral("Jmeno %1 hrace.").arg(kdo));
 
     // The panels are twins: only the player's number tells a screen reader which is which.
@@ -144,26 +153,56 @@ Tform_hra::Tform_hra(QWidget* parent) : QDialog(parent)
 
     const PanelHrace l = postav_panel(this, 0);
     const PanelHrace r = postav_panel(this, 1);
-    lbl_energie1 = l.lbl_energie; cgg_energie1 = l.cgg_energie; lbl_nadrz1 = l.lbl_nadrz;
-    cgg_nadrz1 = l.cgg_nadrz; lbl_uhel1_napis = l.lbl_uhel_napis; lbl_uhel1 = l.lbl_uhel;
-    scr_uhel1 = l.scr_uhel; lbl_zbran1 = l.lbl_zbran; cmb_zbran1 = l.cmb_zbran;
-    lbl_sila1_napis = l.lbl_sila_napis; lbl_sila1 = l.lbl_sila; scr_sila1 = l.scr_sila;
-    bvl_naboje1 = l.bvl_naboje; lbl_naboje1 = l.lbl_naboje;
-    lbl_naboje_zakladni1 = l.lbl_naboje_zakladni; lbl_naboje_stredni1 = l.lbl_naboje_stredni;
-    lbl_naboje_velka1 = l.lbl_naboje_velka; lbl_naboje_mini1 = l.lbl_naboje_mini;
-    lbl_naboje_mega1 = l.lbl_naboje_mega; bvl_penize1 = l.bvl_penize;
-    lbl_napis_penize1 = l.lbl_napis_penize; lbl_penize1 = l.lbl_penize; bvl_jmeno1 = l.bvl_jmeno;
-    lbl_napis_jmeno1 = l.lbl_napis_jmeno; lbl_jmeno1 = l.lbl_jmeno;
-    lbl_energie2 = r.lbl_energie; cgg_energie2 = r.cgg_energie; lbl_nadrz2 = r.lbl_nadrz;
-    cgg_nadrz2 = r.cgg_nadrz; lbl_uhel2_napis = r.lbl_uhel_napis; lbl_uhel2 = r.lbl_uhel;
-    scr_uhel2 = r.scr_uhel; lbl_zbran2 = r.lbl_zbran; cmb_zbran2 = r.cmb_zbran;
-    lbl_sila2_napis = r.lbl_sila_napis; lbl_sila2 = r.lbl_sila; scr_sila2 = r.scr_sila;
-    bvl_naboje2 = r.bvl_naboje; lbl_naboje2 = r.lbl_naboje;
-    lbl_naboje_zakladni2 = r.lbl_naboje_zakladni; lbl_naboje_stredni2 = r.lbl_naboje_stredni;
-    lbl_naboje_velka2 = r.lbl_naboje_velka; lbl_naboje_mini2 = r.lbl_naboje_mini;
-    lbl_naboje_mega2 = r.lbl_naboje_mega; bvl_penize2 = r.bvl_penize;
-    lbl_napis_penize2 = r.lbl_napis_penize; lbl_penize2 = r.lbl_penize; bvl_jmeno2 = r.bvl_jmeno;
-    lbl_napis_jmeno2 = r.lbl_napis_jmeno; lbl_jmeno2 = r.lbl_jmeno;
+    lbl_energie1 = l.lbl_energie;
+    cgg_energie1 = l.cgg_energie;
+    lbl_nadrz1 = l.lbl_nadrz;
+    cgg_nadrz1 = l.cgg_nadrz;
+    lbl_uhel1_napis = l.lbl_uhel_napis;
+    lbl_uhel1 = l.lbl_uhel;
+    scr_uhel1 = l.scr_uhel;
+    lbl_zbran1 = l.lbl_zbran;
+    cmb_zbran1 = l.cmb_zbran;
+    lbl_sila1_napis = l.lbl_sila_napis;
+    lbl_sila1 = l.lbl_sila;
+    scr_sila1 = l.scr_sila;
+    bvl_naboje1 = l.bvl_naboje;
+    lbl_naboje1 = l.lbl_naboje;
+    lbl_naboje_zakladni1 = l.lbl_naboje_zakladni;
+    lbl_naboje_stredni1 = l.lbl_naboje_stredni;
+    lbl_naboje_velka1 = l.lbl_naboje_velka;
+    lbl_naboje_mini1 = l.lbl_naboje_mini;
+    lbl_naboje_mega1 = l.lbl_naboje_mega;
+    bvl_penize1 = l.bvl_penize;
+    lbl_napis_penize1 = l.lbl_napis_penize;
+    lbl_penize1 = l.lbl_penize;
+    bvl_jmeno1 = l.bvl_jmeno;
+    lbl_napis_jmeno1 = l.lbl_napis_jmeno;
+    lbl_jmeno1 = l.lbl_jmeno;
+    lbl_energie2 = r.lbl_energie;
+    cgg_energie2 = r.cgg_energie;
+    lbl_nadrz2 = r.lbl_nadrz;
+    cgg_nadrz2 = r.cgg_nadrz;
+    lbl_uhel2_napis = r.lbl_uhel_napis;
+    lbl_uhel2 = r.lbl_uhel;
+    scr_uhel2 = r.scr_uhel;
+    lbl_zbran2 = r.lbl_zbran;
+    cmb_zbran2 = r.cmb_zbran;
+    lbl_sila2_napis = r.lbl_sila_napis;
+    lbl_sila2 = r.lbl_sila;
+    scr_sila2 = r.scr_sila;
+    bvl_naboje2 = r.bvl_naboje;
+    lbl_naboje2 = r.lbl_naboje;
+    lbl_naboje_zakladni2 = r.lbl_naboje_zakladni;
+    lbl_naboje_stredni2 = r.lbl_naboje_stredni;
+    lbl_naboje_velka2 = r.lbl_naboje_velka;
+    lbl_naboje_mini2 = r.lbl_naboje_mini;
+    lbl_naboje_mega2 = r.lbl_naboje_mega;
+    bvl_penize2 = r.bvl_penize;
+    lbl_napis_penize2 = r.lbl_napis_penize;
+    lbl_penize2 = r.lbl_penize;
+    bvl_jmeno2 = r.bvl_jmeno;
+    lbl_napis_jmeno2 = r.lbl_napis_jmeno;
+    lbl_jmeno2 = r.lbl_jmeno;
 
     btn_pal = tlacitko(this, 336, 432, 49, 25, QStringLiteral("&PAL"));
     btn_pal->setDefault(true);
@@ -171,7 +210,9 @@ Tform_hra::Tform_hra(QWidget* parent) : QDialog(parent)
     // The one default button: Enter fires whenever neither button has the focus. Qt
     // honours only one, and the shop button, set last, used to win.
     btn_obchod = tlacitko(this, 400, 432, 50, 25, QStringLiteral("&Obchod"));
-    napoveda(btn_obchod, QStringLiteral("Zobrazi obchod, kde lze nakupovat za kredity energii, zbrane a naftu."));
+    napoveda(
+        btn_obchod,
+        QStringLiteral("Zobrazi obchod, kde lze nakupovat za kredity energii, zbrane a naftu."));
 
     bvl_stav = bevel(this, 330, 466, 60, 65, QFrame::Sunken);
     lbl_napis_stav = radek(this, 337, 480, QStringLiteral("Stav"),
@@ -182,8 +223,8 @@ Tform_hra::Tform_hra(QWidget* parent) : QDialog(parent)
     lbl_stav2 = radek(this, 363, 504, 25, QStringLiteral("0"));
     napoveda(lbl_stav2, QStringLiteral("Pocet bodu druheho hrace."));
     bvl_vitr = bevel(this, 392, 466, 63, 65, QFrame::Sunken);
-    llbl_napis_vitr = radek(this, 401, 480, QStringLiteral("Vitr"),
-                            Pismo{.tucny = true, .podtrzeny = true});
+    llbl_napis_vitr =
+        radek(this, 401, 480, QStringLiteral("Vitr"), Pismo{.tucny = true, .podtrzeny = true});
     lbl_vitr = radek(this, 400, 504, 49, QStringLiteral("Bezvetri"), Qt::AlignCenter);
     napoveda(lbl_vitr, QStringLiteral("Ukazatel smeru vetru."));
 
@@ -196,8 +237,8 @@ Tform_hra::Tform_hra(QWidget* parent) : QDialog(parent)
 
     // Tab goes round the middle panel and the panel of the player to move, as they are
     // laid out: the other player's controls are disabled and skipped.
-    QWidget* const poradi[] = {btn_pal, btn_obchod, scr_uhel1, cmb_zbran1, scr_sila1,
-                               scr_uhel2, cmb_zbran2, scr_sila2};
+    QWidget* const poradi[] = {btn_pal,   btn_obchod, scr_uhel1,  cmb_zbran1,
+                               scr_sila1, scr_uhel2,  cmb_zbran2, scr_sila2};
     for (std::size_t i = 0; i + 1 < std::size(poradi); ++i)
         setTabOrder(poradi[i], poradi[i + 1]);
 

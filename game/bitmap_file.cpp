@@ -26,7 +26,8 @@ public:
         if (i_ == mam_) {
             if (od_ >= konec_)
                 return -1;
-            const auto chci = static_cast<std::size_t>(std::min<std::int64_t>(sizeof blok_, konec_ - od_));
+            const auto chci =
+                static_cast<std::size_t>(std::min<std::int64_t>(sizeof blok_, konec_ - od_));
             mam_ = cti_(od_, blok_, chci);
             i_ = 0;
             if (mam_ == 0)

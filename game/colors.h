@@ -36,6 +36,7 @@ struct NamedColor {
 
 // The colour pickers' 20 colours in their order: the 16 standard ones, then the 4 extended.
 constexpr std::array<NamedColor, 20> barvy_vyberu{{
+    // clang-format off
     {clBlack, "Cerna"},       {clMaroon, "Hneda"},    {clGreen, "Zelena"},
     {clOlive, "Olivova"},     {clNavy, "Namornicka"}, {clPurple, "Fialova"},
     {clTeal, "Modrozelena"},  {clGray, "Seda"},       {clSilver, "Stribrna"},
@@ -43,4 +44,5 @@ constexpr std::array<NamedColor, 20> barvy_vyberu{{
     {clBlue, "Modra"},        {clFuchsia, "Ruzova"},  {clAqua, "Azurova"},
     {clWhite, "Bila"},        {clMoneyGreen, "Penezni zelena"},
     {clSkyBlue, "Nebeska modra"}, {clCream, "Smetanova"}, {clMedGray, "Stredne seda"},
+    // clang-format on
 }};

@@ -5,12 +5,12 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QMargins>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -80,8 +80,8 @@ QPoint Vystredeni::stred(const QMargins& m)
 {
     pouzity_ = m;
     const QSize vnejsi = velikost_.grownBy(m);
-    const QPoint roh = plocha_.center() + QPoint(1, 1)
-                       - QPoint(vnejsi.width() / 2, vnejsi.height() / 2);
+    const QPoint roh =
+        plocha_.center() + QPoint(1, 1) - QPoint(vnejsi.width() / 2, vnejsi.height() / 2);
     return roh + QPoint(m.left(), m.top());
 }
 
@@ -237,8 +237,7 @@ QLabel* radek(QWidget* parent, int x, int y, int w, const QString& text, Qt::Ali
     return l;
 }
 
-QFrame* bevel(QWidget* parent, int x, int y, int w, int h, QFrame::Shadow stin,
-              QFrame::Shape tvar)
+QFrame* bevel(QWidget* parent, int x, int y, int w, int h, QFrame::Shadow stin, QFrame::Shape tvar)
 {
     auto* f = new QFrame(parent);
     f->setFrameShape(tvar);
@@ -347,8 +346,8 @@ private:
 
 } // namespace
 
-QScrollBar* posuvnik(QWidget* parent, int x, int y, int w, int h, int min, int max,
-                     int stranka, Roste roste)
+QScrollBar* posuvnik(QWidget* parent, int x, int y, int w, int h, int min, int max, int stranka,
+                     Roste roste)
 {
     auto* s = new QScrollBar(Qt::Horizontal, parent);
     s->setRange(min, max);
@@ -398,8 +397,8 @@ QPixmap fajfka(const QColor& barva)
 bool ve_skupine(const QWidget* a, const QRadioButton* b)
 {
     const auto* r = qobject_cast<const QRadioButton*>(a);
-    return r && r != b && r->autoExclusive() && b->autoExclusive() &&
-           r->parentWidget() == b->parentWidget();
+    return r && r != b && r->autoExclusive() && b->autoExclusive()
+           && r->parentWidget() == b->parentWidget();
 }
 
 // The checked button of r's group, where the focus can go; none when it cannot.

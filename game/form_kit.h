@@ -91,8 +91,7 @@ inline constexpr Pismo Pismo::podtrzene{.podtrzeny = true};
 // A one-line label, 13 pixels high in the window font's size and as high as its text in a
 // size of its own.
 // As wide as its text.
-QLabel* radek(QWidget* parent, int x, int y, const QString& text,
-              Pismo pismo = Pismo::obycejne);
+QLabel* radek(QWidget* parent, int x, int y, const QString& text, Pismo pismo = Pismo::obycejne);
 // w pixels wide (w < 0: as wide as its text). A right-aligned text wider than w keeps its
 // right edge and grows to the left, so that a wider stand-in font loses none of its first
 // letters.
@@ -114,8 +113,8 @@ enum class Roste { doprava, doleva };
 // Tab reaches it, a click leaves the focus where it was. Its keys follow what the player
 // sees: Left and Right move the slider that way, Home and End to that end, Up and Page Up
 // raise the number its label shows, Down and Page Down lower it.
-QScrollBar* posuvnik(QWidget* parent, int x, int y, int w, int h, int min, int max,
-                     int stranka, Roste roste = Roste::doprava);
+QScrollBar* posuvnik(QWidget* parent, int x, int y, int w, int h, int min, int max, int stranka,
+                     Roste roste = Roste::doprava);
 
 // The game's message box: the text with one OK button over `rodic`, answered before the
 // caller goes on. The caption is the program's name unless one is given.

@@ -66,7 +66,6 @@ void Tform_hra::showEvent(QShowEvent* e)
     QTimer::singleShot(500, this, zacni);
 }
 
-
 namespace {
 
 const char* const soubor_nebe = "data/nebe.bmp";

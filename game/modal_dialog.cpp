@@ -33,14 +33,16 @@ public:
         case QEvent::Show:
         case QEvent::WindowStateChange:
             if (d_ && d_->isVisible() && d_->isMinimized())
-                QMetaObject::invokeMethod(d_, [d = d_.data()] {
-                    d->showNormal();
-                    d->raise();
-                    d->activateWindow();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    d_,
+                    [d = d_.data()] {
+                        d->showNormal();
+                        d->raise();
+                        d->activateWindow();
+                    },
+                    Qt::QueuedConnection);
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }

@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <chrono>
 #include <random>
-#include <thread>
 #include <sys/prctl.h>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -24,12 +24,11 @@ public:
     }
 
 private:
-    PacedSleeper paced_{
-        [] {
-            return std::chrono::duration_cast<PacedSleeper::Micros>(
-                std::chrono::steady_clock::now().time_since_epoch());
-        },
-        [](PacedSleeper::Micros d) { std::this_thread::sleep_for(d); }};
+    PacedSleeper paced_{[] {
+                            return std::chrono::duration_cast<PacedSleeper::Micros>(
+                                std::chrono::steady_clock::now().time_since_epoch());
+                        },
+                        [](PacedSleeper::Micros d) { std::this_thread::sleep_for(d); }};
 };
 
 class RealPump final : public MessagePump {

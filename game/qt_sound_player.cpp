@@ -121,11 +121,14 @@ public:
             return;
         Vystup* v = vystup_;
         QThread* vl = vlakno_;
-        QMetaObject::invokeMethod(v, [v, vl] {
-            v->zastav();
-            v->deleteLater();
-            vl->quit();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            v,
+            [v, vl] {
+                v->zastav();
+                v->deleteLater();
+                vl->quit();
+            },
+            Qt::QueuedConnection);
         // An audio output stuck in its sound server must not keep the program from
         // ending: after a while the thread is left to the end of the process.
         if (vl->wait(2000))
@@ -165,7 +168,8 @@ private:
         if (probuzeno_)
             return;
         probuzeno_ = true;
-        QMetaObject::invokeMethod(vystup_, [this] { obsluz(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            vystup_, [this] { obsluz(); }, Qt::QueuedConnection);
     }
 
     // In the audio thread: only the newest request is carried out.

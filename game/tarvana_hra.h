@@ -197,7 +197,7 @@ private:
     int hloubka_akci_ = 0;
     bool zavrit_po_akci_ = false;
     bool zobrazeno_ = false;
-    bool hra_zacala_ = false;   // FormShow has run for this window
+    bool hra_zacala_ = false; // FormShow has run for this window
 };
 
 extern Tform_hra* form_hra;

@@ -64,8 +64,8 @@ std::optional<WavZvuk> rozbor_wav(std::int64_t velikost, const CteniSouboru& cti
                 format = le16(&f[24]);
             }
             const auto vzorky = druh_vzorku(format, bitu);
-            if (!vzorky || kanaly < 1 || kanaly > 8 || frekvence < 1000 || frekvence > 192000 ||
-                zarovnani != kanaly * bitu / 8)
+            if (!vzorky || kanaly < 1 || kanaly > 8 || frekvence < 1000 || frekvence > 192000
+                || zarovnani != kanaly * bitu / 8)
                 return std::nullopt;
             zvuk = WavZvuk{*vzorky, kanaly, int(frekvence), zarovnani, 0, 0};
         } else if (std::memcmp(b, "data", 4) == 0) {

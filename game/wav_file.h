@@ -13,8 +13,8 @@ struct WavZvuk {
     Vzorky vzorky = Vzorky::s16;
     int kanaly = 0;
     int frekvence = 0;
-    int zarovnani = 0;          // bytes per frame
-    std::int64_t data_od = 0;   // where the samples begin in the file
+    int zarovnani = 0;           // bytes per frame
+    std::int64_t data_od = 0;    // where the samples begin in the file
     std::int64_t data_delka = 0; // bytes of samples, whole frames only
 };
 

@@ -46,8 +46,7 @@ bool dotyk_bedny(std::int32_t x, int smer, std::int32_t bonus_x)
 {
     if (bonus_x == 0)
         return false;
-    return smer > 0 ? x >= bonus_x - 5 && x <= bonus_x + 22
-                    : x >= bonus_x + 5 && x <= bonus_x + 32;
+    return smer > 0 ? x >= bonus_x - 5 && x <= bonus_x + 22 : x >= bonus_x + 5 && x <= bonus_x + 32;
 }
 
 bool vybuch_zasahne_bednu(int X, int R, std::int32_t bonus_x)

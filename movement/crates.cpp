@@ -1,9 +1,9 @@
 #include "movement/crates.h"
 
 #include "battlefield/drawing.h"
-#include "game/platform.h"
 #include "game/battlefield_view.h"
 #include "game/game_state.h"
+#include "game/platform.h"
 #include "movement/crate_rules.h"
 
 void umisti_bonus(BojistePohled& f)
@@ -35,12 +35,8 @@ void seber_bonus(BojistePohled& f)
     const Bonus b = vylosuj_bonus();
     pripis_bonus(h, b);
     switch (b.druh) {
-    case DruhBonusu::kredity:
-        f.nastav_penize(p, h.penize);
-        break;
-    case DruhBonusu::strela:
-        f.nastav_naboje(p, b.zbran, h.naboje[b.zbran]);
-        break;
+    case DruhBonusu::kredity: f.nastav_penize(p, h.penize); break;
+    case DruhBonusu::strela: f.nastav_naboje(p, b.zbran, h.naboje[b.zbran]); break;
     case DruhBonusu::energie: f.nastav_energii(p, h.energie); break;
     case DruhBonusu::nafta: f.nastav_naftu(p, h.nafta); break;
     }

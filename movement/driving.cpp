@@ -2,12 +2,11 @@
 
 #include "battlefield/drawing.h"
 #include "battlefield/terrain.h"
-#include "game/platform.h"
 #include "game/battlefield_view.h"
 #include "game/game_state.h"
+#include "game/platform.h"
 #include "movement/crates.h"
 #include "movement/driving_rules.h"
-
 
 void jizda_tanku(BojistePohled& f, int smer, int cil)
 {

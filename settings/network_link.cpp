@@ -41,7 +41,7 @@ QString dlouhy_cas(const QLocale& locale, const QTime& cas)
     return locale.toString(cas, format_casu(locale));
 }
 
-}  // namespace sit
+} // namespace sit
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr char cteni_ohlaseno[] = "tarvana_cteni_ohlaseno";
 // The time stamp of an event that happens now.
 QString ted() { return sit::dlouhy_cas(QLocale::system(), QTime::currentTime()); }
 
-}  // namespace
+} // namespace
 
 namespace sit {
 
@@ -77,7 +77,7 @@ void zjisti_jmeno(const QHostAddress& adresa, QObject* kontext, Odpoved odpoved)
     });
 }
 
-}  // namespace sit
+} // namespace sit
 
 SitoveSpojeni::SitoveSpojeni(QObject* parent)
     : QObject(parent), server_socket(new QTcpServer(this)), client_socket(new QTcpSocket(this))
@@ -124,10 +124,9 @@ bool SitoveSpojeni::pripoj(const QString& adresa)
     if (klient_aktivni_)
         return true;
     klient_aktivni_ = true;
-    client_socket->connectToHost(adresa, port, QIODevice::ReadWrite,
-                                 QAbstractSocket::IPv4Protocol);
-    if (client_socket->state() == QAbstractSocket::ConnectedState ||
-        client_socket->waitForConnected(limit_pripojeni_ms))
+    client_socket->connectToHost(adresa, port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+    if (client_socket->state() == QAbstractSocket::ConnectedState
+        || client_socket->waitForConnected(limit_pripojeni_ms))
         return true;
     zavri_klienta();
     return false;
@@ -208,8 +207,8 @@ void SitoveSpojeni::zapis_spojeni(const QTcpSocket& spojeni)
     const QString cas = ted();
     const quint64 cislo = ++posledni_cislo_;
     const auto radek_se_jmenem = [cas, adresa = adresa.toString()](const QString& jmeno) {
-        return cas + QStringLiteral(" Connected:") + jmeno + QStringLiteral(" (") + adresa +
-               QLatin1Char(')');
+        return cas + QStringLiteral(" Connected:") + jmeno + QStringLiteral(" (") + adresa
+               + QLatin1Char(')');
     };
     if (adresa.isNull()) {
         fronta_.push_back({cislo, radek_se_jmenem(QString()), true});

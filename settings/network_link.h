@@ -50,7 +50,7 @@ using Resolver = std::function<void(const QHostAddress& adresa, QObject* kontext
 // The system's reverse lookup, run by Qt off the window's thread.
 void zjisti_jmeno(const QHostAddress& adresa, QObject* kontext, Odpoved odpoved);
 
-}  // namespace sit
+} // namespace sit
 
 class SitoveSpojeni : public QObject {
     Q_OBJECT

@@ -74,9 +74,8 @@ Tform_nastaveni::Tform_nastaveni(QWidget* parent)
 
     grp_jmena = skupina(this, 288, 8, 249, 113, QStringLiteral("Nastaveni hracu"));
     // One row per player: number, name (at most 14 characters) and tank colour.
-    const auto hrac = [this](int y, const QString& cislo, const QString& jmeno,
-                             const QString& hint, Color barva, QLabel*& lbl, QLineEdit*& edt,
-                             ColorPicker*& clb) {
+    const auto hrac = [this](int y, const QString& cislo, const QString& jmeno, const QString& hint,
+                             Color barva, QLabel*& lbl, QLineEdit*& edt, ColorPicker*& clb) {
         lbl = popisek(grp_jmena, 8, y, cislo);
         edt = pole(grp_jmena, 24, y + 16, 97, 21, jmeno);
         edt->setMaxLength(14);
@@ -139,7 +138,8 @@ Tform_nastaveni::Tform_nastaveni(QWidget* parent)
     mmb_internet->setReadOnly(true);
     mmb_internet->setPlainText(QStringLiteral("Podrobnosti o internetove komunikaci..."));
     mmb_internet->setAccessibleName(QStringLiteral("Podrobnosti o internetove komunikaci"));
-    napoveda(mmb_internet, QStringLiteral("Zobrazuje podrobne informace o internetove komunikaci."));
+    napoveda(mmb_internet,
+             QStringLiteral("Zobrazuje podrobne informace o internetove komunikaci."));
 
     grp_moznosti = skupina(this, 8, 264, 233, 57, QStringLiteral("Moznosti hry"));
     chk_zvuk = zaskrtavatko(grp_moznosti, 24, 24, QStringLiteral("Zvuk"));
@@ -147,8 +147,7 @@ Tform_nastaveni::Tform_nastaveni(QWidget* parent)
     napoveda(chk_zvuk, QStringLiteral("Vypina a zapina zvuk behem hry."));
     CheckBox1 = zaskrtavatko(grp_moznosti, 88, 24, QStringLiteral("Zobrazovat napovedu"));
     CheckBox1->setChecked(true);
-    napoveda(CheckBox1,
-             QStringLiteral("Vypina a zapina bublinkove napovedy u ovladacich prvku."));
+    napoveda(CheckBox1, QStringLiteral("Vypina a zapina bublinkove napovedy u ovladacich prvku."));
 
     grp_rychlost = skupina(this, 248, 264, 217, 57, QStringLiteral("Rychlost hry"));
     lbl_pomala = popisek(grp_rychlost, 8, 26, QStringLiteral("Pomala"));
@@ -161,11 +160,11 @@ Tform_nastaveni::Tform_nastaveni(QWidget* parent)
 
     // Group by group, as the window was laid out.
     const QWidget* const poradi[] = {
-        rdb_clovek_pocitac, rdb_clovek_clovek, rdb_internet,
-        rdb_server, btn_server, rdb_klient, btn_klient, edt_adresa,
-        rdb_trenink, rdb_zacatecnik, rdb_pokrocily, rdb_profesional, rdb_expert,
-        edt_jmeno1, clb_hrac1, edt_jmeno2, clb_hrac2,
-        btn_ok, mmb_internet, chk_zvuk, CheckBox1, scr_rychlost};
+        rdb_clovek_pocitac, rdb_clovek_clovek, rdb_internet, rdb_server,   btn_server,
+        rdb_klient,         btn_klient,        edt_adresa,   rdb_trenink,  rdb_zacatecnik,
+        rdb_pokrocily,      rdb_profesional,   rdb_expert,   edt_jmeno1,   clb_hrac1,
+        edt_jmeno2,         clb_hrac2,         btn_ok,       mmb_internet, chk_zvuk,
+        CheckBox1,          scr_rychlost};
     for (std::size_t i = 1; i < std::size(poradi); ++i)
         setTabOrder(const_cast<QWidget*>(poradi[i - 1]), const_cast<QWidget*>(poradi[i]));
 
@@ -203,7 +202,8 @@ Tform_nastaveni::~Tform_nastaveni()
 
 bool Tform_nastaveni::focusNextPrevChild(bool next)
 {
-    return tab_po_skupinach(this, next, [this](bool dal) { return QDialog::focusNextPrevChild(dal); });
+    return tab_po_skupinach(this, next,
+                            [this](bool dal) { return QDialog::focusNextPrevChild(dal); });
 }
 
 GameSettings Tform_nastaveni::nastaveni() const
@@ -222,9 +222,11 @@ GameSettings Tform_nastaveni::nastaveni() const
     if (rdb_clovek_pocitac->isChecked()) {
         n.typ_hry = proti_pocitaci;
         const std::pair<const QRadioButton*, Difficulty> urovne[] = {
+            // clang-format off
             {rdb_trenink, trenink},         {rdb_zacatecnik, zacatecnik},
             {rdb_pokrocily, pokrocily},     {rdb_profesional, profesional},
             {rdb_expert, expert},
+            // clang-format on
         };
         for (const auto& [tlacitko, uroven] : urovne)
             if (tlacitko->isChecked())
@@ -329,8 +331,8 @@ void Tform_nastaveni::CheckBox1Click() { zapni_napovedy(CheckBox1->isChecked());
 
 bool Tform_nastaveni::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == edt_jmeno1 || watched == edt_jmeno2) &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if ((watched == edt_jmeno1 || watched == edt_jmeno2)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // Only moves of the focus inside this window count: another window coming to
         // the front (such as the check's own message box) is no entering or leaving.
         const Qt::FocusReason duvod = static_cast<QFocusEvent*>(event)->reason();
@@ -389,7 +391,7 @@ void chybove_hlaseni(QWidget* rodic, const char* text)
 
 constexpr char server_uz_bezi[] = "Chyba: Jeden server je jiz na tomto pocitaci aktivni!";
 constexpr char spojeni_selhalo[] = "Chyba: Spojeni se serverem bylo neuspesne!";
-}  // namespace
+} // namespace
 
 void Tform_nastaveni::btn_serverClick()
 {

@@ -108,7 +108,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void zaloz_sit();           // connects the network link's events to their handlers
+    void zaloz_sit(); // connects the network link's events to their handlers
     void zrus_sit();
     // The name check of one field against the other, shared by both fields.
     void zkontroluj_jmeno(QLineEdit* pole, QLineEdit* druhe);

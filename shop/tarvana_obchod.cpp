@@ -1,11 +1,11 @@
 #include "shop/tarvana_obchod.h"
 
+#include "game/battlefield_view.h"
 #include "game/form_kit.h"
+#include "game/game_settings.h"
+#include "game/game_state.h"
 #include "game/platform.h"
 #include "game/screen_reader.h"
-#include "game/battlefield_view.h"
-#include "game/game_state.h"
-#include "game/game_settings.h"
 
 #include <QShowEvent>
 #include <iterator>
@@ -34,13 +34,15 @@ void pojmenuj(QPushButton* b, const QLabel* zbozi, const QString& cena)
 void popis_stav(Tform_obchod& o)
 {
     const QString kredit = QStringLiteral(" Kredit %1.").arg(o.lbl_stav_kredit->text());
-    const std::pair<QPushButton*, QLabel*> strely[] = {
-        {o.btn_stredni, o.lbl_naboje_stredni}, {o.btn_velka, o.lbl_naboje_velka},
-        {o.btn_mini, o.lbl_naboje_mini}, {o.btn_mega, o.lbl_naboje_mega}};
+    const std::pair<QPushButton*, QLabel*> strely[] = {{o.btn_stredni, o.lbl_naboje_stredni},
+                                                       {o.btn_velka, o.lbl_naboje_velka},
+                                                       {o.btn_mini, o.lbl_naboje_mini},
+                                                       {o.btn_mega, o.lbl_naboje_mega}};
     const QLabel* nazvy[] = {o.lbl_stredni, o.lbl_velka, o.lbl_mini, o.lbl_mega};
     for (std::size_t i = 0; i < std::size(strely); ++i)
         strely[i].first->setAccessibleDescription(
-            QStringLiteral("%1: mate %2.").arg(nazvy[i]->text(), strely[i].second->text()) + kredit);
+            QStringLiteral("%1: mate %2.").arg(nazvy[i]->text(), strely[i].second->text())
+            + kredit);
     o.btn_benzin->setAccessibleDescription(
         QStringLiteral("Nafta %1 z %2.").arg(o.lbl_stav_nafta->text()).arg(plna_nadrz) + kredit);
     o.btn_energie->setAccessibleDescription(
@@ -76,10 +78,12 @@ Tform_obchod::Tform_obchod(QWidget* parent) : QDialog(parent)
         int druh;
     };
     const Radek radky[] = {
+        // clang-format off
         {btn_stredni, lbl_stredni, lbl_stredni_cena, lbl_naboje_stredni, "Stredni strela", stredni_strela},
         {btn_velka, lbl_velka, lbl_velka_strela, lbl_naboje_velka, "Velka strela", velka_strela},
         {btn_mini, lbl_mini, lbl_mini_cena, lbl_naboje_mini, "Mini Nuke", mini_nuke},
         {btn_mega, lbl_mega, lbl_mega_cena, lbl_naboje_mega, "Mega nuke", mega_nuke},
+        // clang-format on
     };
     int y = 46;
     for (const Radek& r : radky) {
@@ -95,14 +99,14 @@ Tform_obchod::Tform_obchod(QWidget* parent) : QDialog(parent)
     grp_vybaveni = skupina(this, 264, 0, 225, 105, QStringLiteral("Vybaveni"));
     btn_benzin = koupit(grp_vybaveni, 8, 24);
     lbl_benzin = radek(grp_vybaveni, 83, 28, QStringLiteral("Nafta"));
-    lbl_benzin_cena = radek(grp_vybaveni, 147, 28, 70, QStringLiteral("50 kreditu"),
-                            Qt::AlignCenter);
+    lbl_benzin_cena =
+        radek(grp_vybaveni, 147, 28, 70, QStringLiteral("50 kreditu"), Qt::AlignCenter);
     btn_energie = koupit(grp_vybaveni, 8, 64);
     lbl_energie = radek(grp_vybaveni, 83, 68, QStringLiteral("Energie"));
     pojmenuj(btn_benzin, lbl_benzin, QString::number(cena_nafty));
     pojmenuj(btn_energie, lbl_energie, QString::number(cena_energie));
-    lbl_energie_cena = radek(grp_vybaveni, 147, 68, 70, QStringLiteral("150 kreditu"),
-                             Qt::AlignCenter);
+    lbl_energie_cena =
+        radek(grp_vybaveni, 147, 68, 70, QStringLiteral("150 kreditu"), Qt::AlignCenter);
 
     grp_energie = skupina(this, 264, 112, 57, 57, QStringLiteral("Energie"));
     lbl_stav_energie = hodnota(grp_energie);
@@ -199,7 +203,10 @@ void Tform_obchod::btn_stredniClick()
 {
     kup(strela_zbozi(stredni_strela), lbl_naboje_stredni, btn_stredni);
 }
-void Tform_obchod::btn_velkaClick() { kup(strela_zbozi(velka_strela), lbl_naboje_velka, btn_velka); }
+void Tform_obchod::btn_velkaClick()
+{
+    kup(strela_zbozi(velka_strela), lbl_naboje_velka, btn_velka);
+}
 void Tform_obchod::btn_miniClick() { kup(strela_zbozi(mini_nuke), lbl_naboje_mini, btn_mini); }
 void Tform_obchod::btn_megaClick() { kup(strela_zbozi(mega_nuke), lbl_naboje_mega, btn_mega); }
 void Tform_obchod::btn_benzinClick() { kup(nafta_zbozi, lbl_stav_nafta, btn_benzin); }

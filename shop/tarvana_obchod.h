@@ -53,8 +53,8 @@ public:
     QGroupBox* grp_stav_kreditu;
     QLabel* lbl_stav_kredit;
 
-    int hrac_obchodu = 0;       // the shop player, fixed when the shop is shown
-    bool zvuk_obchodu = false;  // read from the settings' sound box when shown
+    int hrac_obchodu = 0;      // the shop player, fixed when the shop is shown
+    bool zvuk_obchodu = false; // read from the settings' sound box when shown
     // The battlefield whose status displays the shop reads and writes (the newest one if
     // unset).
     BojistePohled* bojiste = nullptr;

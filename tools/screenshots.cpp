@@ -213,15 +213,16 @@ void hraj(Tform_hra& f, RecordingPump& pumpa)
         return selhani("the shell came down before it could be photographed");
 
     // Player 1 goes shopping and buys a shell: the shop in front of the battlefield.
-    v_modalnim("the shop did not open", [&] { f.btn_obchod->click(); },
-               [&](QWidget* m) {
-                   auto* obchod = qobject_cast<Tform_obchod*>(m);
-                   if (!obchod)
-                       return selhani("something else came up instead of the shop");
-                   obchod->btn_stredni->click();
-                   pockej(200);
-                   uloz(&f, "shop.png");
-               });
+    v_modalnim(
+        "the shop did not open", [&] { f.btn_obchod->click(); },
+        [&](QWidget* m) {
+            auto* obchod = qobject_cast<Tform_obchod*>(m);
+            if (!obchod)
+                return selhani("something else came up instead of the shop");
+            obchod->btn_stredni->click();
+            pockej(200);
+            uloz(&f, "shop.png");
+        });
 }
 
 void scenar(RecordingPump& pumpa)
@@ -229,12 +230,13 @@ void scenar(RecordingPump& pumpa)
     if (pockej_na_okno(form_uvod))
         uloz(form_uvod, "main-menu.png");
 
-    v_modalnim("the settings did not open", [] { form_uvod->btn_nastaveni->click(); },
-               [](QWidget* m) {
-                   if (m != form_nastaveni)
-                       return selhani("something else came up instead of the settings");
-                   uloz(m, "settings.png");
-               });
+    v_modalnim(
+        "the settings did not open", [] { form_uvod->btn_nastaveni->click(); },
+        [](QWidget* m) {
+            if (m != form_nastaveni)
+                return selhani("something else came up instead of the settings");
+            uloz(m, "settings.png");
+        });
 
     form_uvod->btn_about->click();
     if (pockej_na_okno(form_about))
@@ -242,19 +244,20 @@ void scenar(RecordingPump& pumpa)
     form_about->close();
     pockej(100);
 
-    v_modalnim("the battlefield did not open", [] { form_uvod->btn_start->click(); },
-               [&](QWidget* m) {
-                   auto* f = qobject_cast<Tform_hra*>(m);
-                   if (!f)
-                       return selhani("something else came up instead of the battlefield");
-                   QElapsedTimer t;
-                   t.start();
-                   while (!f->hra_zacala() && t.elapsed() < 5000)
-                       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                   if (!f->hra_zacala())
-                       return selhani("the game did not start");
-                   hraj(*f, pumpa);
-               });
+    v_modalnim(
+        "the battlefield did not open", [] { form_uvod->btn_start->click(); },
+        [&](QWidget* m) {
+            auto* f = qobject_cast<Tform_hra*>(m);
+            if (!f)
+                return selhani("something else came up instead of the battlefield");
+            QElapsedTimer t;
+            t.start();
+            while (!f->hra_zacala() && t.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (!f->hra_zacala())
+                return selhani("the game did not start");
+            hraj(*f, pumpa);
+        });
     form_uvod->close();
 }
 

@@ -73,14 +73,12 @@ bool ovladaci(const Prvek& p)
     case QAccessible::PushButton:
     case QAccessible::RadioButton:
     case QAccessible::CheckBox:
-    case QAccessible::Grouping:
-        return true;
+    case QAccessible::Grouping: return true;
     case QAccessible::StaticText:
         if (const auto* l = qobject_cast<const QLabel*>(p.widget))
             return !l->text().isEmpty();
         return false;
-    default:
-        return bez_titulku(p.rozhrani->role()) || p.rozhrani->role() == QAccessible::ComboBox;
+    default: return bez_titulku(p.rozhrani->role()) || p.rozhrani->role() == QAccessible::ComboBox;
     }
 }
 
@@ -192,7 +190,10 @@ protected:
 
     static double hodnota(QWidget* w)
     {
-        return QAccessible::queryAccessibleInterface(w)->valueInterface()->currentValue().toDouble();
+        return QAccessible::queryAccessibleInterface(w)
+            ->valueInterface()
+            ->currentValue()
+            .toDouble();
     }
 };
 
@@ -217,7 +218,8 @@ TEST_F(BojisteTest, BarsReportWhatTheirLabelsShow)
     for (const auto& p : pripady) {
         SCOPED_TRACE(kde(p.bar));
         p.bar->setValue(p.poloha);
-        QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(p.bar)->valueInterface();
+        QAccessibleValueInterface* v =
+            QAccessible::queryAccessibleInterface(p.bar)->valueInterface();
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->currentValue().toInt(), p.popisek->text().toInt());
         EXPECT_EQ(v->minimumValue().toInt(), p.od);
@@ -232,8 +234,10 @@ TEST_F(BojisteTest, BarsReportWhatTheirLabelsShow)
 TEST_F(BojisteTest, GaugesAreNamedAndReadAsAmountOfTheFull)
 {
     const std::pair<Gauge*, const char*> ukazatele[] = {
+        // clang-format off
         {window->cgg_energie1, "Energie hrace 1"}, {window->cgg_nadrz1, "Nafta hrace 1"},
         {window->cgg_energie2, "Energie hrace 2"}, {window->cgg_nadrz2, "Nafta hrace 2"},
+        // clang-format on
     };
     for (const auto& [g, nazev] : ukazatele) {
         SCOPED_TRACE(nazev);
@@ -282,12 +286,16 @@ TEST_F(BojisteTest, TurnTellsTheWindAndItsDirection)
         int vitr;
         const char* slovy;
     } pripady[] = {
-        {0, " Bezvetri."}, {3, " Vitr 3 doprava."}, {-5, " Vitr 5 doleva."}, {1, " Vitr 1 doprava."},
+        {0, " Bezvetri."},
+        {3, " Vitr 3 doprava."},
+        {-5, " Vitr 5 doleva."},
+        {1, " Vitr 1 doprava."},
     };
     for (const auto& p : pripady) {
         vitr = p.vitr;
         popis_bojiste(*window);
-        EXPECT_TRUE(tah().contains(QLatin1String(p.slovy))) << p.vitr << ": " << tah().toStdString();
+        EXPECT_TRUE(tah().contains(QLatin1String(p.slovy)))
+            << p.vitr << ": " << tah().toStdString();
     }
 }
 
@@ -317,20 +325,22 @@ TEST_F(DopadTest, WhereTheShellCameDownIsAnnouncedWithTheReward)
         std::function<bool(Bod)> kde;
         std::function<QString(Bod)> ohlas;
     } pripady[] = {
+        // clang-format off
         {ImpactKind::zem, [](Bod b) { return b.x < 600; },
          [](Bod b) { return QStringLiteral("Dopad %1 sloupcu vlevo od tanku soupere.").arg(685 - b.x); }},
         {ImpactKind::zem, [](Bod b) { return b.x > 700 && b.x < 780; },
          [](Bod b) { return QStringLiteral("Dopad %1 sloupcu vpravo od tanku soupere.").arg(b.x - 685); }},
         {ImpactKind::tank2, {},
          [](Bod) { return QStringLiteral("Zasah. Hrac 1 ziskava za primy zasah "); }},
+        // clang-format on
     };
     for (const auto& p : pripady) {
         lay_combat_field();
         const auto z = zamer(0, p.kind, p.kde);
         ASSERT_TRUE(z);
         mir(0, *z);
-        const Bod b = simuluj_let(hlaven(hrac[0].x, hrac[0].y, z->first), z->first, z->second,
-                                  vitr, hrac, bonus_x, vysky, true)
+        const Bod b = simuluj_let(hlaven(hrac[0].x, hrac[0].y, z->first), z->first, z->second, vitr,
+                                  hrac, bonus_x, vysky, true)
                           .bod;
         let_strely(*window);
         const QString posledni = posledni_ohlasy(window.get()).last();
@@ -365,7 +375,8 @@ TEST_F(BojisteTest, ComputersTurnIsAnnounced)
     const qsizetype vystrel = o.indexOf(QLatin1String("Strili Alena:"));
     const qsizetype tah_pocitace = o.indexOf(QLatin1String("Na tahu: Boris."));
     const qsizetype odpoved = o.indexOf(QLatin1String("Strili Boris:"));
-    EXPECT_TRUE(vystrel >= 0 && vystrel < tah_pocitace && tah_pocitace < odpoved) << o.toStdString();
+    EXPECT_TRUE(vystrel >= 0 && vystrel < tah_pocitace && tah_pocitace < odpoved)
+        << o.toStdString();
     // Back to the human, the fire button tells the turn as it takes the focus.
     EXPECT_TRUE(tah().startsWith(QLatin1String("Na tahu: Alena."))) << tah().toStdString();
 }
@@ -375,8 +386,9 @@ TEST_F(BojisteTest, WeaponBoxTellsWhoseItIsAndAnnouncesAChange)
     start_game(*window);
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(window->cmb_zbran1);
     EXPECT_EQ(i->text(QAccessible::Description), QStringLiteral("Zbran hrace 1"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->cmb_zbran2)->text(QAccessible::Description),
-              QStringLiteral("Zbran hrace 2"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(window->cmb_zbran2)->text(QAccessible::Description),
+        QStringLiteral("Zbran hrace 2"));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->cmb_zbran1->setFocus();
@@ -392,7 +404,7 @@ TEST_F(BojisteTest, PurchaseIsAnnouncedWithTheNewCountAndCredits)
     nakupuj(*window, [&](Tform_obchod& o) {
         popis_pred = o.btn_stredni->accessibleDescription();
         o.btn_stredni->click();
-        o.btn_benzin->click(); // a full tank: no purchase
+        o.btn_benzin->click();  // a full tank: no purchase
         o.btn_energie->click(); // full energy: no purchase
         slyseno = posledni_ohlasy(&o);
     });
@@ -410,7 +422,7 @@ TEST_F(BojisteTest, RoundEndIsAnnouncedWithTheScore)
     mir(0, *z);
     window->btn_pal->click();
     ASSERT_EQ(hrac[0].stav, 1);
-    EXPECT_TRUE(ohlasy().contains(
-        QStringLiteral("Tank hrace Boris je znicen, kolo vyhrava Alena. Stav Alena 1, Boris 0. Nove kolo.")))
+    EXPECT_TRUE(ohlasy().contains(QStringLiteral(
+        "Tank hrace Boris je znicen, kolo vyhrava Alena. Stav Alena 1, Boris 0. Nove kolo.")))
         << ohlasy().join(QLatin1Char('|')).toStdString();
 }

@@ -28,8 +28,8 @@ QString prvek_metainfa(const QString& jmeno, const QString& typ = {})
         return QStringLiteral("(no metainfo)");
     QXmlStreamReader xml(&soubor);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == jmeno &&
-            (typ.isEmpty() || xml.attributes().value(QStringLiteral("type")) == typ))
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == jmeno
+            && (typ.isEmpty() || xml.attributes().value(QStringLiteral("type")) == typ))
             return xml.readElementText().trimmed();
     }
     return {};

@@ -33,6 +33,6 @@ TEST(MemoryOverGames, AHundredGamesAgainstTheComputerLeaveItFlat)
     EXPECT_GE(hry.prospano_ms(), 100 * 2500);
     // Flat means a few hundred kB here. A battlefield or a shop left behind per game, or
     // the style's drawings of each game's controls piling up, cost megabytes.
-    EXPECT_LT(po_100 - po_10, 4 * 1024) << "RSS " << po_10 << " kB after game 10, " << po_100
-                                        << " kB after game 100";
+    EXPECT_LT(po_100 - po_10, 4 * 1024)
+        << "RSS " << po_10 << " kB after game 10, " << po_100 << " kB after game 100";
 }

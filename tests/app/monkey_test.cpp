@@ -23,7 +23,8 @@ long inputs_per_seed()
 std::vector<std::uint32_t> seeds()
 {
     std::vector<std::uint32_t> v;
-    for (const QString& s : qEnvironmentVariable("TARVANA_MONKEY_SEEDS").split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& s :
+         qEnvironmentVariable("TARVANA_MONKEY_SEEDS").split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const uint n = s.trimmed().toUInt(&ok);
         if (ok)

@@ -281,7 +281,9 @@ TEST(Vyjimky, EscapingExceptionsAreShownAndTheProgramCarriesOn)
     };
     const std::vector<Pripad> pripady{
         {"no exception", [] {}, true, {}},
-        {"std exception", [] { throw std::runtime_error("Soubor nelze otevrit."); }, false,
+        {"std exception",
+         [] { throw std::runtime_error("Soubor nelze otevrit."); },
+         false,
          {QStringLiteral("Soubor nelze otevrit.")}},
         {"anything else", [] { throw 42; }, false, {QString()}},
     };

@@ -73,6 +73,7 @@ TEST_F(ZasahTest, BlastDamagesWhatItReachesAndPaysOnlyForTheOpponent)
         std::deque<std::int32_t> hody;
         std::int32_t ztrata1, ztrata2, odmena;
     } cases[] = {
+        // clang-format off
         {"Stredni strela beside player 2", 0, stredni_strela, {675, 301}, 690, 200, {0}, 0, 15, 75},
         {"Velka strela, most damage", 0, velka_strela, {675, 301}, 690, 200, {10}, 0, 40, 200},
         {"Mega Nuke, most damage", 0, mega_nuke, {675, 301}, 690, 200, {25}, 0, 115, 575},
@@ -85,6 +86,7 @@ TEST_F(ZasahTest, BlastDamagesWhatItReachesAndPaysOnlyForTheOpponent)
          0, 0},
         {"both tanks reached, player 1 drawn first", 0, velka_strela, {110, 301}, 150, 200, {4, 6},
          34, 36, 180},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.co);
@@ -107,9 +109,11 @@ TEST_F(ZasahTest, BlastReachEndsOneColumnOrRowPastTheRectangle)
         Bod b;
         bool zasazen;
     } cases[] = {
+        // clang-format off
         {{355, 301}, true},  {{354, 301}, false}, {{415, 301}, true},  {{416, 301}, false},
         {{385, 279}, true},  {{385, 278}, false}, {{385, 317}, true},  {{385, 318}, false},
         {{355, 279}, true},  {{415, 317}, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         const PlayerState hraci[2] = {tank(100, 200), tank(400, 200)};

@@ -17,6 +17,7 @@ TEST_F(ExplosionsTest, DirectAndBlastDamageSpanEachWeaponsRange)
         std::int32_t drawn; // the generator's value; nahoda(n + 1) takes it modulo n + 1
         std::int32_t skoda;
     } cases[] = {
+        // clang-format off
         {zakladni_strela, true, 0, 15},  {zakladni_strela, true, 10, 25},
         {stredni_strela, true, 0, 25},   {stredni_strela, true, 20, 45},
         {velka_strela, true, 0, 45},     {velka_strela, true, 20, 65},
@@ -28,6 +29,7 @@ TEST_F(ExplosionsTest, DirectAndBlastDamageSpanEachWeaponsRange)
         {velka_strela, false, 10, 40},   {mini_nuke, false, 0, 70},
         {mini_nuke, false, 15, 85},      {mega_nuke, false, 0, 90},
         {mega_nuke, false, 25, 115},
+        // clang-format on
     };
     for (const Case& k : cases) {
         hrac[0].zbran = k.zbran;
@@ -57,6 +59,7 @@ TEST_F(ExplosionsTest, RewardsAndTheirMessages)
         std::int32_t odmena;
         const char* zprava;
     } cases[] = {
+        // clang-format off
         {"basic direct: 15 x 10 + 500", 0, zakladni_strela, true, 200, 650,
          "Hrac 1 ziskava za primy zasah 650 kreditu!"},
         {"player 2 mirrored", 1, zakladni_strela, true, 200, 650,
@@ -71,6 +74,7 @@ TEST_F(ExplosionsTest, RewardsAndTheirMessages)
          "Hrac 1 ziskava za zasah 75 kreditu!"},
         {"blast kill", 1, velka_strela, false, 30, 1150,
          "Hrac 2 ziskava za zasah 1150 kreditu!"},
+        // clang-format on
     };
     for (const Case& k : cases) {
         const int souper = 1 - k.strelec;
@@ -93,8 +97,8 @@ TEST_F(ExplosionsTest, RewardsAndTheirMessages)
         EXPECT_EQ(pohled->info, QString::fromLatin1(k.zprava)) << k.co;
         // The money, then the message repainted at once, and a screen reader hears it.
         EXPECT_EQ(pohled->zaznam({"nastav_penize", "prekresli_info"}),
-                  (std::vector<std::string>{"nastav_penize(" + std::to_string(k.strelec) + ", " +
-                                                std::to_string(1000 + k.odmena) + ")",
+                  (std::vector<std::string>{"nastav_penize(" + std::to_string(k.strelec) + ", "
+                                                + std::to_string(1000 + k.odmena) + ")",
                                             "prekresli_info()"}))
             << k.co;
         ASSERT_FALSE(pohled->ohlasy.empty()) << k.co;
@@ -126,10 +130,12 @@ TEST_F(ExplosionsTest, BlastReachIsARectangleAroundTheBody)
         int X, Y;
         bool zasazen;
     } cases[] = {
+        // clang-format off
         {x - 30 - r, y, true},      {x - 31 - r, y, false},     {x + r, y, true},
         {x + r + 1, y, false},      {x - 15, y - 7 - r, true},  {x - 15, y - 8 - r, false},
         {x - 15, y + 1 + r, true},  {x - 15, y + 2 + r, false}, {x - 30 - r, y - 7 - r, true},
         {x + r, y + 1 + r, true},
+        // clang-format on
     };
     for (const Case& k : cases) {
         hrac[1].energie = plna_energie;
@@ -177,9 +183,11 @@ TEST_F(ExplosionsTest, CratersNeverRaiseGroundNorLeaveTheProfile)
         const char* co;
         int X, Y, R;
     } cases[] = {
+        // clang-format off
         {"left edge", 3, 300, 30},         {"column 0", 0, 300, 20},
         {"right edge", W - 2, 300, 30},    {"column W", W, 300, 25},
         {"at the bottom", 400, 415, 30},   {"below the picture", 400, 440, 20},
+        // clang-format on
     };
     for (const Case& k : cases) {
         rovina(300);
@@ -204,8 +212,10 @@ TEST_F(ExplosionsTest, AnExplosionOverTheCratesColumnsDestroysItUnpaid)
         int X;
         bool znicena;
     } cases[] = {
+        // clang-format off
         {false, 400, true}, {false, 399, false}, {false, 440, true}, {false, 441, false},
         {true, 400, true},  {true, 399, false},
+        // clang-format on
     };
     for (const Case& k : cases) {
         rovina(300);

@@ -72,8 +72,9 @@ protected:
 
     QWidget* ovladani(int i)
     {
-        QWidget* w[] = {window->btn_pal,   window->btn_obchod, window->cmb_zbran1, window->cmb_zbran2,
-                        window->scr_sila1, window->scr_sila2,  window->scr_uhel1,  window->scr_uhel2};
+        QWidget* w[] = {window->btn_pal,    window->btn_obchod, window->cmb_zbran1,
+                        window->cmb_zbran2, window->scr_sila1,  window->scr_sila2,
+                        window->scr_uhel1,  window->scr_uhel2};
         return w[i];
     }
 
@@ -90,13 +91,14 @@ protected:
                     continue;
                 uhel->setValue(pozice);
                 for (int sila = 10; sila <= 200; sila += 2) {
-                    const KonecLetu k = simuluj_let(hlaven(hrac[p].x, hrac[p].y, hrac[p].uhel),
-                                                    hrac[p].uhel, sila, vitr, hrac, bonus_x,
-                                                    vysky, true);
+                    const KonecLetu k =
+                        simuluj_let(hlaven(hrac[p].x, hrac[p].y, hrac[p].uhel), hrac[p].uhel, sila,
+                                    vitr, hrac, bonus_x, vysky, true);
                     const ImpactKind cil = o == 0 ? ImpactKind::tank1 : ImpactKind::tank2;
                     const int vzdalenost = k.vysledek == cil ? 0
-                        : k.vysledek == ImpactKind::mimo     ? 1 << 29
-                                                             : std::abs(k.bod.x - (hrac[o].x - 15));
+                                           : k.vysledek == ImpactKind::mimo
+                                               ? 1 << 29
+                                               : std::abs(k.bod.x - (hrac[o].x - 15));
                     if (vzdalenost < nejmensi) {
                         nejmensi = vzdalenost;
                         nejlepsi_pozice = pozice;
@@ -161,12 +163,14 @@ TEST_F(FireButtonTest, ClicksAndKeysDuringAFlightStartNothing)
         QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Alt+P")));
         QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Alt+O")));
         // Queued ones arrive at the next step's message processing.
-        QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter,
-                                                        Qt::NoModifier));
-        QCoreApplication::postEvent(window->btn_pal, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space,
-                                                               Qt::NoModifier, QStringLiteral(" ")));
-        QCoreApplication::postEvent(window->btn_pal, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space,
-                                                               Qt::NoModifier, QStringLiteral(" ")));
+        QCoreApplication::postEvent(window.get(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            window->btn_pal,
+            new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        QCoreApplication::postEvent(
+            window->btn_pal,
+            new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
         // And the handler itself, should anything reach it.
         window->btn_palClick();
     };
@@ -261,7 +265,7 @@ TEST_F(FireButtonTest, ARoundEndsWithOnlyPlayer1sDestructionWhenBothFall)
             z = zamer(s, ImpactKind::zem, [](Bod b) {
                 const int r = ucinky_zbrani[velka_strela].dosah;
                 return v_dosahu(b.x, b.y, r, hrac[0].x, hrac[0].y)
-                    && v_dosahu(b.x, b.y, r, hrac[1].x, hrac[1].y);
+                       && v_dosahu(b.x, b.y, r, hrac[1].x, hrac[1].y);
             });
         } else {
             hrac[s].energie = 10;
@@ -329,8 +333,8 @@ TEST_F(FireButtonTest, TwoHumansPlaySeveralRoundsThroughTheFireButton)
         EXPECT_EQ(hrac[porazeny].penize, pred[porazeny].penize);
         const std::int32_t odmena = hrac[vitez].penize - pred[vitez].penize;
         EXPECT_GE(odmena, odmena_zniceni);
-        EXPECT_TRUE(window->lbl_infotext->text().endsWith(
-            QStringLiteral(" %1 kreditu!").arg(odmena)));
+        EXPECT_TRUE(
+            window->lbl_infotext->text().endsWith(QStringLiteral(" %1 kreditu!").arg(odmena)));
     }
     EXPECT_EQ(kola, 3) << strel << " shots";
 }
@@ -346,7 +350,7 @@ TEST_F(FireButtonTest, AgainstTheComputerOneClickPlaysBothShotsThenHandsBackTheT
         if (sound.count("data/vystrel.wav") == 2) {
             ++kroku_pocitace;
             hrac1_zakazan = hrac1_zakazan && !window->btn_pal->isEnabled()
-                && !window->scr_uhel1->isEnabled() && !window->btn_obchod->isEnabled();
+                            && !window->scr_uhel1->isEnabled() && !window->btn_obchod->isEnabled();
         }
     };
     QTest::mouseClick(window->btn_pal, Qt::LeftButton);

@@ -197,7 +197,8 @@ TEST_F(FlightTest, AHitCrateExplodesWithoutPayingItsBonus)
         ASSERT_TRUE(z);
         mir(0, *z);
         const Bod dopad = simuluj_let(hlaven(100, 301, z->first), z->first, z->second, 0, hrac,
-                                      bonus_x, vysky, true).bod;
+                                      bonus_x, vysky, true)
+                              .bod;
         random.next = {0};
         let_strely(*pohled);
         EXPECT_EQ(bonus_x, 0);

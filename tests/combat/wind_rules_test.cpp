@@ -8,7 +8,7 @@ class WindRulesTest : public PravidlaTest {};
 
 TEST_F(WindRulesTest, EveryDrawGivesItsWindAndCaption)
 {
-    const char* const captions[] = {"<<<<<", "<<<<", "<<<", "<<", "<", nullptr,
+    const char* const captions[] = {"<<<<<", "<<<<", "<<<", "<<",   "<",    nullptr,
                                     ">",     ">>",   ">>>", ">>>>", ">>>>>"};
     for (int drawn = 0; drawn < 11; ++drawn) {
         // nahoda(11) is the drawn value modulo 11, whatever its size.

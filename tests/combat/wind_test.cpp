@@ -18,8 +18,8 @@ TEST_F(WindTest, TheRollIsShownOnTheIndicator)
         random.next = {c.drawn};
         novy_vitr(window);
         EXPECT_EQ(vitr, c.vitr);
-        const QString expected = c.caption ? QString::fromLatin1(c.caption)
-                                           : QStringLiteral("Bezv\u011Bt\u0159\u00ED");
+        const QString expected =
+            c.caption ? QString::fromLatin1(c.caption) : QStringLiteral("Bezv\u011Bt\u0159\u00ED");
         EXPECT_EQ(window.lbl_vitr->text(), expected) << c.drawn;
     }
 }

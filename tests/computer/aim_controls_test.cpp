@@ -64,34 +64,42 @@ TEST_F(OvladaniZKodu, TheStandInMovesTheAimAsTheWindowsScrollBarsDo)
     // Both bars start at 45 and 70; the same position again moves nothing, and a bar keeps
     // to its range (player 1's angle 0..85, player 2's 5..90, the power 10..200).
     const std::vector<Posun> tahy = {
+        // clang-format off
         {1, true, 60},   {1, true, 60},  {1, true, 200},  {1, true, -5},  {1, true, 5},
         {0, true, 30},   {0, true, 30},  {0, true, 100},  {0, true, -3},
         {0, false, 150}, {0, false, 150}, {1, false, 500}, {1, false, 0},  {1, false, 10},
+        // clang-format on
     };
-    const std::vector<Po> okno = posouvej(
-        *window,
-        {[this](int p, bool uhel) { return (uhel ? window->scr_uhel(p) : window->scr_sila(p))->value(); },
-         [this](int p, bool uhel) { return (uhel ? window->lbl_uhel(p) : window->lbl_sila(p))->text(); }},
-        tahy);
+    const std::vector<Po> okno =
+        posouvej(*window,
+                 {[this](int p, bool uhel) {
+                      return (uhel ? window->scr_uhel(p) : window->scr_sila(p))->value();
+                  },
+                  [this](int p, bool uhel) {
+                      return (uhel ? window->lbl_uhel(p) : window->lbl_sila(p))->text();
+                  }},
+                 tahy);
 
     NahradniPohled pohled;
     std::vector<long> ukazano;
-    const std::vector<Po> nahrada = posouvej(
-        pohled,
-        {[&](int p, bool uhel) {
-             ukazano.push_back(pohled.pocet("ukaz"));
-             return uhel ? pohled.panel[p].poloha_uhlu : pohled.panel[p].poloha_sily;
-         },
-         [&](int p, bool uhel) {
-             return QString::number(uhel ? pohled.panel[p].popisek_uhlu : pohled.panel[p].popisek_sily);
-         }},
-        tahy);
+    const std::vector<Po> nahrada =
+        posouvej(pohled,
+                 {[&](int p, bool uhel) {
+                      ukazano.push_back(pohled.pocet("ukaz"));
+                      return uhel ? pohled.panel[p].poloha_uhlu : pohled.panel[p].poloha_sily;
+                  },
+                  [&](int p, bool uhel) {
+                      return QString::number(uhel ? pohled.panel[p].popisek_uhlu
+                                                  : pohled.panel[p].popisek_sily);
+                  }},
+                 tahy);
 
     ASSERT_EQ(okno.size(), tahy.size());
     ASSERT_EQ(nahrada.size(), tahy.size());
     for (std::size_t i = 0; i < tahy.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "player " << tahy[i].p + 1
-                                        << (tahy[i].uhel ? " angle " : " power ") << tahy[i].poloha);
+        SCOPED_TRACE(testing::Message()
+                     << "player " << tahy[i].p + 1 << (tahy[i].uhel ? " angle " : " power ")
+                     << tahy[i].poloha);
         EXPECT_EQ(nahrada[i].uhel, okno[i].uhel);
         EXPECT_EQ(nahrada[i].sila, okno[i].sila);
         EXPECT_EQ(nahrada[i].poloha, okno[i].poloha);
@@ -107,5 +115,6 @@ TEST_F(OvladaniZKodu, TheStandInMovesTheAimAsTheWindowsScrollBarsDo)
     EXPECT_EQ(okno[5].popisek, "60");
     EXPECT_EQ(okno[9].sila, 150);
     EXPECT_EQ(okno[11].poloha, 200);
-    EXPECT_EQ((std::vector<long>(ukazano.begin(), ukazano.begin() + 3)), (std::vector<long>{1, 1, 2}));
+    EXPECT_EQ((std::vector<long>(ukazano.begin(), ukazano.begin() + 3)),
+              (std::vector<long>{1, 1, 2}));
 }

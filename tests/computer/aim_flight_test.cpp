@@ -62,9 +62,9 @@ TEST_F(MireniALet, FiredShellFollowsTheSimulatedPath)
         hraci[1].uhel = P == pohled->poloha_uhlu(1) ? 90 + P : 180 - P;
         const Mireni m = hledej_silu(hraci, vitr, vysky);
         const bool trefa = m.konec.vysledek == ImpactKind::tank1 && m.sila < 200;
-        SCOPED_TRACE(testing::Message() << "case " << i << " x1 " << hrac[0].x << " x2 "
-                                        << hrac[1].x << " uhel " << hraci[1].uhel << " vitr "
-                                        << vitr << " sila " << m.sila);
+        SCOPED_TRACE(testing::Message()
+                     << "case " << i << " x1 " << hrac[0].x << " x2 " << hrac[1].x << " uhel "
+                     << hraci[1].uhel << " vitr " << vitr << " sila " << m.sila);
 
         random.next = {0}; // no drive away
         for (std::int32_t h : {1, 1, 1})

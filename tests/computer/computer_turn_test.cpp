@@ -56,6 +56,7 @@ TEST_F(TahPocitaceTest, WeaponChoiceBySkillHoldingsAndCredits)
         std::int32_t zbran, penize_po;
         std::array<std::int32_t, 5> naboje_po;
     } cases[] = {
+        // clang-format off
         {"Pokrocily always takes a held Stredni", pokrocily, 2500, {0, 5, 3, 0, 0},
          {ne, ne, ne, ne}, stredni_strela, 2500, {0, 5, 3, 0, 0}},
         {"290 credits buy no Stredni", pokrocily, 290, {0, 0, 3, 0, 0}, {ne, ne, ne, ne},
@@ -74,6 +75,7 @@ TEST_F(TahPocitaceTest, WeaponChoiceBySkillHoldingsAndCredits)
          {ano, ano, ano, ano}, stredni_strela, 500, {0, 5, 0, 0, 0}},
         {"all rolls fail: the basic shell", trenink, 2500, {0, 5, 3, 1, 1}, {ne, ne, ne, ne},
          zakladni_strela, 2500, {0, 5, 3, 1, 1}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +102,8 @@ TEST_F(TahPocitaceTest, QuietTurnPausesAndNeitherBuysNorDrives)
     EXPECT_EQ(po_vyberu.ja.nafta, plna_nadrz);
     // 500, 500 and 1500 ms come first, each followed by the messages, before anything of
     // the shot; the aim is shown and the messages handled once more before it fires.
-    const std::vector<std::string> tempo = pohled->zaznam({"pauza", "zpracuj_zpravy", "vypni_ovladani"});
+    const std::vector<std::string> tempo =
+        pohled->zaznam({"pauza", "zpracuj_zpravy", "vypni_ovladani"});
     ASSERT_GE(tempo.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(tempo.begin(), tempo.begin() + 8),
               (std::vector<std::string>{"pauza(500)", "zpracuj_zpravy()", "pauza(500)",

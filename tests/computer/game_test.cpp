@@ -54,12 +54,14 @@ protected:
         EXPECT_EQ(na_tahu, 0);
         EXPECT_FALSE(probiha_akce);
         EXPECT_FALSE(window->bezi_akce());
-        for (QWidget* w : {static_cast<QWidget*>(window->btn_pal), static_cast<QWidget*>(window->btn_obchod),
-                           static_cast<QWidget*>(window->scr_uhel1), static_cast<QWidget*>(window->scr_sila1),
-                           static_cast<QWidget*>(window->cmb_zbran1)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(window->btn_pal), static_cast<QWidget*>(window->btn_obchod),
+              static_cast<QWidget*>(window->scr_uhel1), static_cast<QWidget*>(window->scr_sila1),
+              static_cast<QWidget*>(window->cmb_zbran1)})
             EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
-        for (QWidget* w : {static_cast<QWidget*>(window->scr_uhel2), static_cast<QWidget*>(window->scr_sila2),
-                           static_cast<QWidget*>(window->cmb_zbran2)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(window->scr_uhel2), static_cast<QWidget*>(window->scr_sila2),
+              static_cast<QWidget*>(window->cmb_zbran2)})
             EXPECT_FALSE(w->isEnabled());
         for (int p = 0; p < 2; ++p) {
             const PlayerState& h = hrac[p];

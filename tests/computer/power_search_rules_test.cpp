@@ -57,24 +57,26 @@ TEST(HledaniSily, StopsAtTheFirstPowerThatHitsPlayerOneAndTheFlightAgrees)
     int zasahu = 0;
     for (int i = 0; i < 400; ++i) {
         const Bojiste b = nahodne_bojiste(g);
-        SCOPED_TRACE(testing::Message() << "case " << i << " x1 " << b.hraci[0].x << " x2 "
-                                        << b.hraci[1].x << " uhel " << b.hraci[1].uhel
-                                        << " vitr " << b.vitr);
+        SCOPED_TRACE(testing::Message()
+                     << "case " << i << " x1 " << b.hraci[0].x << " x2 " << b.hraci[1].x << " uhel "
+                     << b.hraci[1].uhel << " vitr " << b.vitr);
         const Mireni m = hledej_silu(b.hraci, b.vitr, b.h);
         ASSERT_GE(m.sila, 20);
         ASSERT_LE(m.sila, 200);
         const Bod start = hlaven(b.hraci[1].x, b.hraci[1].y, b.hraci[1].uhel);
         const int hledano_do = m.konec.vysledek == ImpactKind::tank1 ? m.sila : 201;
         for (int s = 20; s < hledano_do; ++s)
-            ASSERT_NE(simuluj_let(start, b.hraci[1].uhel, s, b.vitr, b.hraci, 0, b.h, false).vysledek,
-                      ImpactKind::tank1)
+            ASSERT_NE(
+                simuluj_let(start, b.hraci[1].uhel, s, b.vitr, b.hraci, 0, b.h, false).vysledek,
+                ImpactKind::tank1)
                 << "power " << s << " hits sooner";
         if (m.konec.vysledek != ImpactKind::tank1) {
             EXPECT_EQ(m.sila, 200);
             continue;
         }
         ++zasahu;
-        const KonecLetu let = simuluj_let(start, b.hraci[1].uhel, m.sila, b.vitr, b.hraci, 0, b.h, true);
+        const KonecLetu let =
+            simuluj_let(start, b.hraci[1].uhel, m.sila, b.vitr, b.hraci, 0, b.h, true);
         EXPECT_EQ(let.vysledek, ImpactKind::tank1);
         EXPECT_EQ(let.bod, m.konec.bod);
         EXPECT_TRUE(v_tanku(m.konec.bod, b.hraci[0].x, b.hraci[0].y));

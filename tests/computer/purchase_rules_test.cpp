@@ -42,11 +42,13 @@ protected:
 TEST_F(NakupPocitaceTest, FuelLoadsStopAtAFullTankShortCreditsOrTheRoll)
 {
     const Davky cases[] = {
+        // clang-format off
         {"95: one load for 50, then full", 1, 95, 1000, {}, 100, 950, 1},
         {"n 1 fills up, nahoda(1) drawn between loads", 1, 0, 2500, {5, 5, 5, 5, 5, 5, 5, 5, 5},
          100, 2000, 10},
         {"a crate drive on credit: 30 leave -20", 1, 50, 30, {}, 60, -20, 1},
         {"n 2 goes on while the coin is 0", 2, 20, 1000, {0, 0, 1}, 50, 850, 3},
+        // clang-format on
     };
     for (const Davky& c : cases)
         over(c, &PlayerState::nafta, 50, kupuj_naftu);

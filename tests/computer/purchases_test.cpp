@@ -48,6 +48,7 @@ TEST_F(NakupTest, LoadsStopAtTheCapAtShortCreditsOrOnTheRoll)
         std::int32_t zasoba_po, penize_po;
         size_t nakupu;
     } cases[] = {
+        // clang-format off
         {"fuel 95 fills to 100 in one load", nafta, 0, 95, 1000, 1, {}, 100, 950, 1},
         {"fuel n 1 fills the tank", nafta, 0, 0, 2500, 1, {5, 5, 5, 5, 5, 5, 5, 5, 5}, 100, 2000, 10},
         {"fuel: credits run short", nafta, 0, 0, 120, 1, {3}, 20, 20, 2},
@@ -61,6 +62,7 @@ TEST_F(NakupTest, LoadsStopAtTheCapAtShortCreditsOrOnTheRoll)
          110, 2200, 2},
         {"energy: Zacatecnik sure below 125", energie, zacatecnik, 100, 2500, 0, {0}, 130, 2050, 3},
         {"energy: credits run out before the level", energie, profesional, 0, 450, 0, {}, 30, 0, 3},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,9 +86,9 @@ TEST_F(NakupTest, LoadsStopAtTheCapAtShortCreditsOrOnTheRoll)
         // Each load is shown, told, paid, all repainted, then given time.
         std::vector<std::string> davky;
         for (size_t i = 0; i < c.nakupu; ++i)
-            davky.insert(davky.end(), {c.co == nafta ? "nastav_naftu" : "nastav_energii",
-                                       "nastav_info", "ohlas", "nastav_penize", "obnov_okno",
-                                       "pauza"});
+            davky.insert(davky.end(),
+                         {c.co == nafta ? "nastav_naftu" : "nastav_energii", "nastav_info", "ohlas",
+                          "nastav_penize", "obnov_okno", "pauza"});
         EXPECT_EQ(volano(), davky);
         nakupu(c.nakupu);
         zadne_dalsi_hody();
@@ -125,9 +127,9 @@ TEST_F(NakupTest, ProjectileIsPaidCountedAnnouncedAndSelected)
         EXPECT_EQ(pohled->ohlasy.back(), QString::fromLatin1(c.zprava));
         EXPECT_EQ(pohled->panel[1].zbran, c.k);
         // Paid and counted, told, and the kind chosen before the pause.
-        EXPECT_EQ(volano(), (std::vector<std::string>{"nastav_penize", "nastav_naboje",
-                                                      "nastav_info", "ohlas", "vyber_zbran",
-                                                      "pauza"}));
+        EXPECT_EQ(volano(),
+                  (std::vector<std::string>{"nastav_penize", "nastav_naboje", "nastav_info",
+                                            "ohlas", "vyber_zbran", "pauza"}));
         nakupu(1);
     }
 }

@@ -147,6 +147,7 @@ TEST_F(RozhodnutiTest, WeaponChoiceBySkillHoldingsAndCredits)
         std::int32_t zbran;
         Nakupy koupit;
     } cases[] = {
+        // clang-format off
         {"Pokrocily always takes a held Stredni: no roll for it", pokrocily, 2500,
          {0, 5, 3, 0, 0}, {ne, ne, ne}, stredni_strela, {}},
         {"290 credits buy no Stredni", pokrocily, 290, {0, 0, 3, 0, 0}, {ne, ne, ne},
@@ -165,6 +166,7 @@ TEST_F(RozhodnutiTest, WeaponChoiceBySkillHoldingsAndCredits)
          {0, 0, 0, 0}, velka_strela, {false, true, true}},
         {"all rolls fail: the basic shell", trenink, 2500, {0, 5, 3, 1, 1}, {ne, ne, ne, ne},
          zakladni_strela, {}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.co);

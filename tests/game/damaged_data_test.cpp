@@ -10,9 +10,9 @@
 #include "game/sky_picture.h"
 #include "movement/crates.h"
 #include "shop/tarvana_obchod.h"
-#include "tests/support/modalni_okna.h"
-#include "tests/support/damaged_files.h"
 #include "tests/support/battlefield_fixture.h"
+#include "tests/support/damaged_files.h"
+#include "tests/support/modalni_okna.h"
 #include "tests/support/watchdog.h"
 
 #include <QFile>
@@ -58,7 +58,8 @@ protected:
         for (const char* s : soubory)
             ASSERT_TRUE(QFile::copy(previous_dir + QStringLiteral("/data/") + QLatin1String(s),
                                     QStringLiteral("data/") + QLatin1String(s)));
-        ASSERT_TRUE(poskod(QStringLiteral("data/") + QLatin1String(GetParam().soubor), GetParam().jak));
+        ASSERT_TRUE(
+            poskod(QStringLiteral("data/") + QLatin1String(GetParam().soubor), GetParam().jak));
         settings->rdb_clovek_pocitac->setChecked(true);
         settings->chk_zvuk->setChecked(true);
     }
@@ -164,19 +165,18 @@ TEST_P(DamagedDataTest, TheGamePlaysOnOrSaysWhichFileItCannotRead)
     EXPECT_FALSE(window->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFileEveryDamage, DamagedDataTest,
-    ::testing::ValuesIn([] {
-        std::vector<Pripad> v;
-        for (const char* s : soubory)
-            for (Poskozeni p : vsechna_poskozeni)
-                v.push_back({s, p});
-        return v;
-    }()),
-    [](const ::testing::TestParamInfo<Pripad>& i) {
-        std::string n = std::string(i.param.soubor) + "_" + nazev_poskozeni(i.param.jak);
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryFileEveryDamage, DamagedDataTest, ::testing::ValuesIn([] {
+                             std::vector<Pripad> v;
+                             for (const char* s : soubory)
+                                 for (Poskozeni p : vsechna_poskozeni)
+                                     v.push_back({s, p});
+                             return v;
+                         }()),
+                         [](const ::testing::TestParamInfo<Pripad>& i) {
+                             std::string n =
+                                 std::string(i.param.soubor) + "_" + nazev_poskozeni(i.param.jak);
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });

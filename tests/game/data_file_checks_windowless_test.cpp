@@ -101,6 +101,7 @@ TEST(WavCheck, PlayableFormatsGiveTheirSamples)
         int channels, rate, frame;
         std::int64_t from, length;
     } cases[] = {
+        // clang-format off
         // 12 bytes of RIFF header, 24 of fmt chunk, 8 of data chunk header: samples at 44.
         {"8-bit mono", riff(fmt(1, 1, 11025, 8) + chunk("data", std::string(100, 'a'))), V::u8, 1, 11025, 1, 44, 100},
         {"16-bit mono", riff(fmt(1, 1, 22050, 16) + chunk("data", std::string(100, 'a'))), V::s16, 1, 22050, 2, 44, 100},
@@ -113,6 +114,7 @@ TEST(WavCheck, PlayableFormatsGiveTheirSamples)
         {"half a frame at the end", riff(fmt(1, 1, 22050, 16) + chunk("data", std::string(11, 'a'))), V::s16, 1, 22050, 2, 44, 10},
         // Bytes after the data chunk are not the sound's.
         {"trailing bytes", riff(fmt(1, 1, 22050, 16) + chunk("data", std::string(4, 'a'))) + "junkjunk", V::s16, 1, 22050, 2, 44, 4},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,9 +206,11 @@ std::string bmp(std::int32_t width, std::int32_t height, std::uint16_t bits = 24
 }
 
 // A run-length compressed bitmap: 8 bits a pixel (compression 1) or 4 (compression 2).
-std::string rle(std::int32_t width, std::int32_t height, std::uint16_t bits, const std::string& stream)
+std::string rle(std::int32_t width, std::int32_t height, std::uint16_t bits,
+                const std::string& stream)
 {
-    return bmp_headers(width, height, bits, bits == 8 ? 1 : 2, std::uint32_t(stream.size())) + stream;
+    return bmp_headers(width, height, bits, bits == 8 ? 1 : 2, std::uint32_t(stream.size()))
+           + stream;
 }
 
 bool whole(const std::string& bytes)
@@ -263,6 +267,7 @@ TEST(BitmapCheck, ARunLengthPictureCutBeforeItsEndIsTold)
         std::string file;
         bool whole;
     } cases[] = {
+        // clang-format off
         {"8 bits, whole", rle(4, 2, 8, rle8), true},
         {"8 bits, end code missing", rle(4, 2, 8, rle8.substr(0, rle8.size() - 2)), false},
         {"8 bits, cut inside the literal run", rle(4, 2, 8, rle8.substr(0, 7)), false},
@@ -278,6 +283,7 @@ TEST(BitmapCheck, ARunLengthPictureCutBeforeItsEndIsTold)
         {"4 bits, end code missing", rle(5, 2, 4, rle4.substr(0, rle4.size() - 2)), false},
         {"headers only", rle(4, 2, 8, ""), false},
         {"a stream far longer than the file says", rle(4, 2, 8, std::string(70000, '\x01')), false},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,9 +324,11 @@ TEST(DataFile, OnlyARegularFileOpensAndNothingWaits)
         const char* name;
         bool opens;
     } cases[] = {
+        // clang-format off
         {"file", true},     {"to-file", true},  {"fifo", false},     {"to-fifo", false},
         {"socket", false},  {"zero", false},    {"loop", false},     {"dangling", false},
         {"folder", false},  {"none", false},
+        // clang-format on
     };
     Hlidac hlidac(20, "opening a special file waited");
     for (const auto& c : cases) {

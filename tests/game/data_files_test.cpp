@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const sounds[] = {"start.wav", "vystrel.wav", "nuke.wav", "vybuch.wav",
+const char* const sounds[] = {"start.wav", "vystrel.wav", "nuke.wav",  "vybuch.wav",
                               "smich.wav", "motor.wav",   "bonus.wav", "nakup.wav"};
 
 QByteArray read_all(const QString& path)
@@ -49,13 +49,15 @@ struct WavInfo {
     if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE")
         return ::testing::AssertionFailure() << "no RIFF/WAVE signature";
     if (u32(b, 4) != static_cast<std::uint32_t>(b.size() - 8))
-        return ::testing::AssertionFailure() << "RIFF length " << u32(b, 4) << " for a file of " << b.size();
+        return ::testing::AssertionFailure()
+               << "RIFF length " << u32(b, 4) << " for a file of " << b.size();
     qsizetype at = 12;
     while (at + 8 <= b.size()) {
         const QByteArray id = b.mid(at, 4);
         const qsizetype len = u32(b, at + 4);
         if (at + 8 + len > b.size())
-            return ::testing::AssertionFailure() << "chunk " << id.constData() << " runs past the end";
+            return ::testing::AssertionFailure()
+                   << "chunk " << id.constData() << " runs past the end";
         if (id == "fmt ") {
             if (len < 16)
                 return ::testing::AssertionFailure() << "short fmt chunk";
@@ -100,7 +102,8 @@ TEST(DataFiles, EverySoundIsPlayableMonoPcm)
         const qsizetype first = bytes.indexOf("data") + 8;
         int peak = 0;
         for (qsizetype i = first; i + 1 < first + wav.data_size; i += 2)
-            peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(u16(bytes, i)))));
+            peak = std::max(peak,
+                            std::abs(static_cast<int>(static_cast<std::int16_t>(u16(bytes, i)))));
         EXPECT_GT(peak, 3276);
     }
 }

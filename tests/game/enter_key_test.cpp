@@ -1,7 +1,7 @@
 // Enter on the battlefield fires, whatever took the focus, unless the shop button has it.
 #include "shop/tarvana_obchod.h"
-#include "tests/support/modalni_okna.h"
 #include "tests/support/battlefield_fixture.h"
+#include "tests/support/modalni_okna.h"
 
 #include <QApplication>
 #include <QTest>
@@ -38,12 +38,14 @@ TEST_F(EnterKeyTest, EnterFiresWhereverTheFocusWentAndOpensTheShopOnlyFromItsBut
         std::function<void(Tform_hra&)> focus;
         bool fires;
     } cases[] = {
+        // clang-format off
         {"the fire button, as the turn began", [](Tform_hra&) {}, true},
         {"the weapon box, after a weapon was picked with the mouse",
          [](Tform_hra& f) { f.cmb_zbran1->setFocus(Qt::MouseFocusReason); }, true},
         {"the power bar", [](Tform_hra& f) { f.scr_sila1->setFocus(Qt::MouseFocusReason); }, true},
         {"the angle bar", [](Tform_hra& f) { f.scr_uhel1->setFocus(Qt::MouseFocusReason); }, true},
         {"the shop button, tabbed to", [](Tform_hra& f) { f.btn_obchod->setFocus(Qt::TabFocusReason); }, false},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);

@@ -19,7 +19,10 @@
 #include <vector>
 
 // Places and frames as a failure shows them.
-static void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+static void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
 static void PrintTo(const QMargins& m, std::ostream* os)
 {
     *os << "margins " << m.left() << ", " << m.top() << ", " << m.right() << ", " << m.bottom();
@@ -43,6 +46,7 @@ TEST(FormKit, OneLineLabelsKeepTheirColumns)
         int x;
         int sirka;
     } const pripady[] = {
+        // clang-format off
         {"sized to its text", -1, QStringLiteral("Energie:"), Qt::AlignLeft | Qt::AlignVCenter,
          Pismo::obycejne, 50, -1},
         {"a column keeps its width", 60, QStringLiteral("0"), Qt::AlignCenter, Pismo::obycejne,
@@ -57,6 +61,7 @@ TEST(FormKit, OneLineLabelsKeepTheirColumns)
          Pismo::podtrzene, 50, -1},
         {"bold and underlined at once", 60, QStringLiteral("Vitr"), Qt::AlignCenter,
          Pismo{.tucny = true, .podtrzeny = true}, 50, 60},
+        // clang-format on
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -224,8 +229,8 @@ std::optional<Zprava> zprava_z(const std::function<void()>& ukaz)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        videno = Zprava{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                        box->parentWidget(), box->windowModality()};
+        videno = Zprava{box->windowTitle(),     box->text(),         box->icon(),
+                        box->standardButtons(), box->parentWidget(), box->windowModality()};
         box->close();
     });
     hlidac.start();
@@ -245,6 +250,7 @@ TEST(FormKit, MessageBoxesHaveOneOkButtonAndBlockTheGameUntilAnswered)
         std::function<void()> ukaz;
         Zprava ceka;
     } const pripady[] = {
+        // clang-format off
         {"a note has no icon and the program's caption",
          [&] { ukaz_zpravu(&okno, QStringLiteral("Jmeno nesmi byt prazdne!")); },
          {tarvana, QStringLiteral("Jmeno nesmi byt prazdne!"), QMessageBox::NoIcon,
@@ -262,6 +268,7 @@ TEST(FormKit, MessageBoxesHaveOneOkButtonAndBlockTheGameUntilAnswered)
          [] { ukaz_vyjimku(QStringLiteral("Vyjimka")); },
          {tarvana, QStringLiteral("Vyjimka"), QMessageBox::Critical, QMessageBox::Ok, nullptr,
           Qt::ApplicationModal}},
+        // clang-format on
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -328,7 +335,8 @@ public:
 protected:
     bool focusNextPrevChild(bool dal) override
     {
-        return tab_po_skupinach(this, dal, [this](bool d) { return QDialog::focusNextPrevChild(d); });
+        return tab_po_skupinach(this, dal,
+                                [this](bool d) { return QDialog::focusNextPrevChild(d); });
     }
 };
 
@@ -344,6 +352,7 @@ TEST(FormKit, TabEntersARadioGroupAtItsCheckedButtonAndLeavesItWithTheNextTab)
         bool dal;
         QWidget* kam;
     } const kroky[] = {
+        // clang-format off
         {"Tab enters at the checked button", okno.pred, true, okno.a2},
         {"Tab leaves the group past its other buttons", okno.a2, true, okno.b1},
         {"a group with none checked is left as well", okno.b1, true, okno.c1},
@@ -354,6 +363,7 @@ TEST(FormKit, TabEntersARadioGroupAtItsCheckedButtonAndLeavesItWithTheNextTab)
          okno.b1},
         {"Shift+Tab enters at the checked button", okno.b1, false, okno.a2},
         {"Shift+Tab leaves the group past its other buttons", okno.a2, false, okno.pred},
+        // clang-format on
     };
     for (const Krok& k : kroky) {
         SCOPED_TRACE(k.co);
@@ -363,7 +373,8 @@ TEST(FormKit, TabEntersARadioGroupAtItsCheckedButtonAndLeavesItWithTheNextTab)
         else
             QTest::keyClick(k.odkud, Qt::Key_Backtab, Qt::ShiftModifier);
         const auto* s = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
-        EXPECT_EQ(QApplication::focusWidget(), k.kam) << (s ? s->text().toStdString() : "no button");
+        EXPECT_EQ(QApplication::focusWidget(), k.kam)
+            << (s ? s->text().toStdString() : "no button");
     }
 
     // Another choice made by arrow key is where Tab comes in next.

@@ -64,10 +64,10 @@ TEST_F(KeyboardTest, TabGoesRoundTheMiddleAndThePanelOfThePlayerToMove)
         na_tahu = p;
         zmena_tahu(f);
         ASSERT_EQ(QApplication::focusWidget(), f.btn_pal);
-        EXPECT_EQ(round_of(Qt::Key_Tab), names({f.btn_obchod, f.scr_uhel(p), f.cmb_zbran(p),
-                                                f.scr_sila(p), f.btn_pal}));
-        EXPECT_EQ(round_of(Qt::Key_Backtab), names({f.scr_sila(p), f.cmb_zbran(p),
-                                                    f.scr_uhel(p), f.btn_obchod, f.btn_pal}));
+        EXPECT_EQ(round_of(Qt::Key_Tab),
+                  names({f.btn_obchod, f.scr_uhel(p), f.cmb_zbran(p), f.scr_sila(p), f.btn_pal}));
+        EXPECT_EQ(round_of(Qt::Key_Backtab),
+                  names({f.scr_sila(p), f.cmb_zbran(p), f.scr_uhel(p), f.btn_obchod, f.btn_pal}));
     }
 }
 
@@ -112,6 +112,7 @@ TEST_F(KeyboardTest, BarKeysFollowTheSliderAndTheNumberShown)
     Tform_hra& f = *window;
     Tform_nastaveni& n = *settings;
     const Bar bars[] = {
+        // clang-format off
         {"player 1's angle", [&] { return f.scr_uhel1; }, [&] { return f.lbl_uhel1->text(); },
          45, 46, 44, 46, 44, 50, 40, 90, 5},
         {"player 2's angle", [&] { return f.scr_uhel2; }, [&] { return f.lbl_uhel2->text(); },
@@ -123,6 +124,7 @@ TEST_F(KeyboardTest, BarKeysFollowTheSliderAndTheNumberShown)
         // From "Pomala" on the left, 0, to "Rychla" on the right, 6.
         {"the flight speed", [&] { return n.scr_rychlost; },
          [&] { return QString::number(n.scr_rychlost->value()); }, 3, 2, 4, 4, 2, 4, 2, 0, 6},
+        // clang-format on
     };
     na_tahu = 1;
     zmena_tahu(f);
@@ -133,16 +135,19 @@ TEST_F(KeyboardTest, BarKeysFollowTheSliderAndTheNumberShown)
     }
     for (const Bar& b : bars) {
         const std::pair<Qt::Key, int> keys[] = {
+            // clang-format off
             {Qt::Key_Left, b.left},       {Qt::Key_Right, b.right},
             {Qt::Key_Up, b.up},           {Qt::Key_Down, b.down},
             {Qt::Key_PageUp, b.page_up},  {Qt::Key_PageDown, b.page_down},
             {Qt::Key_Home, b.home},       {Qt::Key_End, b.end},
+            // clang-format on
         };
         QScrollBar* s = b.bar();
         const int start = s->value();
         ASSERT_EQ(b.shown(), QString::number(b.start)) << b.name;
         for (const auto& [k, shown] : keys) {
-            SCOPED_TRACE(testing::Message() << b.name << ", " << QKeySequence(k).toString().toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << b.name << ", " << QKeySequence(k).toString().toStdString());
             s->setValue(start);
             QTest::keyClick(s, k);
             EXPECT_EQ(b.shown().toStdString(), std::to_string(shown));
@@ -192,10 +197,9 @@ struct PoJizde {
             return a.x == b.x && a.y == b.y && a.nafta == b.nafta && a.penize == b.penize
                    && a.energie == b.energie && a.naboje == b.naboje;
         };
-        return stejny(hrac[0], o.hrac[0]) && stejny(hrac[1], o.hrac[1])
-               && nafta[0] == o.nafta[0] && nafta[1] == o.nafta[1] && info == o.info
-               && bonus_x == o.bonus_x && zvuky == o.zvuky && pauzy == o.pauzy
-               && probiha == o.probiha;
+        return stejny(hrac[0], o.hrac[0]) && stejny(hrac[1], o.hrac[1]) && nafta[0] == o.nafta[0]
+               && nafta[1] == o.nafta[1] && info == o.info && bonus_x == o.bonus_x
+               && zvuky == o.zvuky && pauzy == o.pauzy && probiha == o.probiha;
     }
 };
 
@@ -211,7 +215,7 @@ TEST_F(KeyboardTest, DriveKeysDriveAsAClickBesideTheTank)
         std::int32_t typ;
         int p, od, nafta, smer;
         std::int32_t bedna;
-        int x, zbyva;   // where the tank ends and the fuel left
+        int x, zbyva; // where the tank ends and the fuel left
     } const pripady[] = {
         {"player 1 to the right", dva_hraci, 0, 100, 100, 1, 0, 120, 79},
         {"player 2 to the left", dva_hraci, 1, 650, 100, -1, 0, 630, 79},
@@ -231,7 +235,7 @@ TEST_F(KeyboardTest, DriveKeysDriveAsAClickBesideTheTank)
             postav(c.p, c.od);
             natankuj(c.p, c.nafta);
             bonus_x = c.bedna;
-            random.next = {7};   // a crate's bonus: a full tank
+            random.next = {7}; // a crate's bonus: a full tank
             window->lbl_infotext->setText(QStringLiteral("Zasah!"));
             sound.log.clear();
             sleeper.calls.clear();
@@ -239,7 +243,10 @@ TEST_F(KeyboardTest, DriveKeysDriveAsAClickBesideTheTank)
         const auto po = [&] {
             return PoJizde{{hrac[0], hrac[1]},
                            {window->cgg_nadrz1->progress(), window->cgg_nadrz2->progress()},
-                           window->lbl_infotext->text(), bonus_x, sound.log, sleeper.calls,
+                           window->lbl_infotext->text(),
+                           bonus_x,
+                           sound.log,
+                           sleeper.calls,
                            probiha_akce};
         };
         pripravit();

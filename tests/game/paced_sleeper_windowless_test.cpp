@@ -16,8 +16,8 @@ struct PauseRun {
     const char* name;
     int pause_ms;
     int pauses;
-    Micros between;          // the work before each pause but the first
-    Micros late;             // how late every wake-up comes
+    Micros between; // the work before each pause but the first
+    Micros late;    // how late every wake-up comes
     std::vector<Micros> asked;
     Micros last_end;
 };
@@ -27,7 +27,8 @@ struct PretendTime {
     Micros now{0};
     Micros late{0};
     std::vector<Micros> asked;
-    platform::PacedSleeper sleeper{[this] { return now; }, [this](Micros d) {
+    platform::PacedSleeper sleeper{[this] { return now; },
+                                   [this](Micros d) {
                                        asked.push_back(d);
                                        now += d + late;
                                    }};
@@ -56,26 +57,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Due at 15000, 30000, 45000, 60000: each later pause starts 100 us after the
         // previous one's late end (15050 + 100) and sleeps to its due time.
-        PauseRun{"FlightStepsKeepTheirPaceDespiteDrawingAndLateWakeUps", 15, 4, microseconds(100),
+        PauseRun{
+            "FlightStepsKeepTheirPaceDespiteDrawingAndLateWakeUps",
+            15,
+            4,
+            microseconds(100),
             microseconds(50),
             {microseconds(15000), microseconds(14850), microseconds(14850), microseconds(14850)},
             microseconds(60050)},
         // On time and with nothing between, nothing is shortened.
-        PauseRun{"ExactPausesStayExact", 2, 3, microseconds(0), microseconds(0),
-            {microseconds(2000), microseconds(2000), microseconds(2000)}, microseconds(6000)},
+        PauseRun{"ExactPausesStayExact",
+                 2,
+                 3,
+                 microseconds(0),
+                 microseconds(0),
+                 {microseconds(2000), microseconds(2000), microseconds(2000)},
+                 microseconds(6000)},
         // Work as long as the pause ends the run: every pause starts afresh.
-        PauseRun{"WorkLongerThanThePauseStartsEachAfresh", 2, 3, microseconds(3000), microseconds(0),
-            {microseconds(2000), microseconds(2000), microseconds(2000)}, microseconds(12000)},
+        PauseRun{"WorkLongerThanThePauseStartsEachAfresh",
+                 2,
+                 3,
+                 microseconds(3000),
+                 microseconds(0),
+                 {microseconds(2000), microseconds(2000), microseconds(2000)},
+                 microseconds(12000)},
         // A click 50 ms after a long pause is the player, not drawing: the nuke's second
         // of waiting that follows is not shortened by it.
-        PauseRun{"APauseSoonAfterAClickIsWhole", 1000, 2, microseconds(50000), microseconds(0),
-            {microseconds(1000000), microseconds(1000000)}, microseconds(2050000)},
+        PauseRun{"APauseSoonAfterAClickIsWhole",
+                 1000,
+                 2,
+                 microseconds(50000),
+                 microseconds(0),
+                 {microseconds(1000000), microseconds(1000000)},
+                 microseconds(2050000)},
         // 4 ms of drawing between 6 ms pauses: the second is due at 12000 but starts at
         // 10000, and half a pause (3000) is the least it sleeps; due 13000. The third
         // starts at 17000, due max(19000, 20000) = 20000.
-        PauseRun{"CatchingUpNeverTakesMoreThanHalfAPause", 6, 3, microseconds(4000),
-            microseconds(0), {microseconds(6000), microseconds(3000), microseconds(3000)},
-            microseconds(20000)}),
+        PauseRun{"CatchingUpNeverTakesMoreThanHalfAPause",
+                 6,
+                 3,
+                 microseconds(4000),
+                 microseconds(0),
+                 {microseconds(6000), microseconds(3000), microseconds(3000)},
+                 microseconds(20000)}),
     [](const ::testing::TestParamInfo<PauseRun>& i) { return std::string(i.param.name); });
 
 TEST(PacedSleeper, NoPauseAsksNothingAndLeavesTheRunAlone)

@@ -30,8 +30,8 @@ QByteArray wav(int samples)
     s.writeRawData("RIFF", 4);
     s << quint32(36 + samples);
     s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(1) << quint32(11025) << quint32(11025)
-      << quint16(1) << quint16(8);
+    s << quint32(16) << quint16(1) << quint16(1) << quint32(11025) << quint32(11025) << quint16(1)
+      << quint16(8);
     s.writeRawData("data", 4);
     s << quint32(samples);
     for (int i = 0; i < samples; ++i)

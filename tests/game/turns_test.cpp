@@ -80,8 +80,10 @@ TEST_F(TurnsTest, AngleBarsMirrorIntoTheBarrelDirection)
     struct Case {
         int p, position, uhel, label;
     } cases[] = {
+        // clang-format off
         {0, 0, 90, 90}, {0, 45, 45, 45}, {0, 85, 5, 5}, {0, 30, 60, 60},
         {1, 5, 175, 5}, {1, 45, 135, 45}, {1, 90, 90, 90}, {1, 60, 120, 60},
+        // clang-format on
     };
     nove_kolo(*window, 0);
     for (const Case& c : cases) {
@@ -115,8 +117,10 @@ TEST_F(TurnsTest, TurnGoesToThePlayersOnThisComputer)
         std::int32_t typ, tah;
         int player; // whose controls open, -1 none
     } cases[] = {
+        // clang-format off
         {dva_hraci, 0, 0},  {dva_hraci, 1, 1},  {proti_pocitaci, 0, 0}, {proti_pocitaci, 1, -1},
         {sit_server, 0, 0}, {sit_server, 1, -1}, {sit_klient, 0, -1},  {sit_klient, 1, 1},
+        // clang-format on
     };
     nove_kolo(*window, 0);
     for (const Case& c : cases) {
@@ -183,8 +187,10 @@ TEST_F(TurnsTest, WeaponChoiceDecidesTheFireButton)
         int kind, count;
         bool fire;
     } cases[] = {
+        // clang-format off
         {mini_nuke, 0, false}, {zakladni_strela, 0, true}, {stredni_strela, 2, true},
         {velka_strela, 0, false}, {mega_nuke, 1, true},
+        // clang-format on
     };
     typ_hry = dva_hraci;
     nove_kolo(*window, 0);

@@ -25,9 +25,11 @@ TEST_F(BednaTest, CandidatesAtTheEdgesOfTheForbiddenColumns)
         int sloupec;
         bool polozena;
     } cases[] = {
+        // clang-format off
         {15, true},   {54, true},   {55, false},  {100, false}, {120, false}, {121, true},
         {297, true},  {298, false}, {400, false}, {492, false}, {493, true},  {604, true},
         {605, false}, {670, false}, {671, true},  {W - 16, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         hody({c.sloupec - 15});

@@ -29,10 +29,12 @@ TEST_F(UmisteniBednyTest, CandidatesAtTheEdgesOfTheForbiddenColumns)
         int sloupec;
         bool polozena;
     } cases[] = {
+        // clang-format off
         {15, true},   {54, true},   {55, false},  {100, false}, {120, false},
         {121, true},  {297, true},  {298, false}, {400, false}, {492, false},
         {493, true},  {604, true},  {605, false}, {670, false}, {671, true},
         {W - 16, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         bonus_x = 0;
@@ -173,10 +175,10 @@ TEST_F(SebraniBednyTest, EveryKindOfBonusWithItsMessageAndDisplay)
         EXPECT_EQ(pohled->ohlasy, std::vector<QString>{QString::fromLatin1(c.zprava)});
         // The crate goes off the picture at once; the bonus is shown, then given time.
         const std::string zprava = std::string("\"") + c.zprava + "\"";
-        EXPECT_EQ(pohled->zaznam(),
-                  (std::vector<std::string>{"ukaz()", c.displej, "nastav_info(" + zprava + ")",
-                                            "prekresli_info()", "ohlas(" + zprava + ")",
-                                            "pauza(400)"}));
+        EXPECT_EQ(
+            pohled->zaznam(),
+            (std::vector<std::string>{"ukaz()", c.displej, "nastav_info(" + zprava + ")",
+                                      "prekresli_info()", "ohlas(" + zprava + ")", "pauza(400)"}));
         EXPECT_EQ(hrac[1 - c.hrac].penize, druhy.penize);
         EXPECT_EQ(hrac[1 - c.hrac].naboje, druhy.naboje);
         EXPECT_EQ(hrac[1 - c.hrac].nafta, druhy.nafta);

@@ -51,10 +51,12 @@ TEST_F(JizdaOknaTest, WhoMayDriveByClicking)
         int typ, tah;
         bool jede;
     } cases[] = {
+        // clang-format off
         {dva_hraci, 0, true},      {dva_hraci, 1, true},
         {proti_pocitaci, 0, true}, {proti_pocitaci, 1, false},
         {sit_server, 0, true},     {sit_server, 1, false},
         {sit_klient, 0, false},    {sit_klient, 1, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         typ_hry = c.typ;
@@ -87,9 +89,10 @@ TEST_F(JizdaOknaTest, FireAndShopClickedDuringTheDriveDoNothing)
             const QPointF stred = QRectF(b->rect()).center();
             for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
                 QCoreApplication::postEvent(
-                    b, new QMouseEvent(t, stred, b->mapToGlobal(stred), Qt::LeftButton,
-                                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                       Qt::NoModifier));
+                    b,
+                    new QMouseEvent(t, stred, b->mapToGlobal(stred), Qt::LeftButton,
+                                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                    Qt::NoModifier));
         }
         pump.hook = [&] {
             behem_vypnuta = !window->btn_pal->isEnabled() && !window->btn_obchod->isEnabled();

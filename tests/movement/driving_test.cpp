@@ -89,6 +89,7 @@ TEST_F(JizdaTest, SideLimitsStopTheDriveAtTheLimitColumn)
     struct Case {
         int hrac, od, X, konec;
     } cases[] = {
+        // clang-format off
         {0, 298, 400, 298}, // already at the limit: nothing moves, nothing burns
         {0, 40, 5, 40},
         {1, 492, 300, 492},
@@ -97,6 +98,7 @@ TEST_F(JizdaTest, SideLimitsStopTheDriveAtTheLimitColumn)
         {0, 45, -100, 40},  // released outside the picture
         {1, 500, 300, 492},
         {1, 780, 5000, W},
+        // clang-format on
     };
     zvuk = true;
     for (const Case& c : cases) {
@@ -201,4 +203,3 @@ TEST_F(JizdaTest, TankOffTheHeightmapReadsItsNearestColumn)
     EXPECT_EQ(hrac[1].x, 600) << "an empty tank does not start";
     EXPECT_EQ(hrac[1].nafta, 0);
 }
-

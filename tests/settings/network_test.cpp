@@ -87,8 +87,8 @@ struct Dialogs {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            seen.push_back({box->text(), box->icon(), box->buttons().size(),
-                            status(*okno), events(*okno)});
+            seen.push_back(
+                {box->text(), box->icon(), box->buttons().size(), status(*okno), events(*okno)});
             box->buttons().front()->click();
         });
         timer.start();
@@ -234,9 +234,9 @@ TEST_F(NetworkTest, OwnClientConnectsToOwnServerAndLeaves)
                                             QStringLiteral(" Client Socket - Connecting"),
                                             QStringLiteral(" Client Socket - Lookup")}));
     EXPECT_EQ(status(guest), QStringLiteral("Spojeni se serverem bylo uspesne!"));
-    for (QWidget* w : std::initializer_list<QWidget*>{guest.btn_server, guest.btn_klient,
-                                                      guest.edt_adresa, guest.rdb_server,
-                                                      guest.rdb_klient, guest.btn_ok})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{guest.btn_server, guest.btn_klient, guest.edt_adresa,
+                                         guest.rdb_server, guest.rdb_klient, guest.btn_ok})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
 
     ASSERT_TRUE(wait_for_line(host, connected));
@@ -256,8 +256,7 @@ TEST_F(NetworkTest, OwnClientConnectsToOwnServerAndLeaves)
 
     ASSERT_TRUE(wait_for_line(host, QStringLiteral(" Server Socket - Client Disconnect")));
     EXPECT_EQ(events(host).front(), QStringLiteral(" Server Socket - Client Disconnect"));
-    EXPECT_EQ(status(host),
-              QStringLiteral("Klient se odpojil! Cekani na pripojeni..."));
+    EXPECT_EQ(status(host), QStringLiteral("Klient se odpojil! Cekani na pripojeni..."));
     EXPECT_TRUE(host.sitove_spojeni->server_socket->isListening());
     EXPECT_TRUE(port_accepts());
 }
@@ -290,9 +289,11 @@ TEST_F(NetworkTest, FailedConnectReportsDisconnectBeforeTheDialog)
         const char* address;
         QStringList expected;
     } cases[] = {
+        // clang-format off
         {"127.0.0.1", {disconnect, connecting, lookup}},  // nothing listens
         {"localhost", {disconnect, connecting, lookup}},
         {"nikde.invalid", {disconnect, lookup}},  // the name does not resolve
+        // clang-format on
     };
     for (const Case& c : cases) {
         Tform_nastaveni& o = window(true);
@@ -548,12 +549,12 @@ TEST_F(NetworkTest, PeerNameComesLateAndTheLogKeepsItsOrder)
     EXPECT_EQ(events(o), until_first_name);
 
     resolver.requests[0].answer(QStringLiteral("prvni"));
-    EXPECT_EQ(events(o), QStringList({QStringLiteral(" Server Socket - Client Disconnect"),
-                                      QStringLiteral(" Server Socket - Client Read"),
-                                      QStringLiteral(" Connected:druhy (127.0.0.1)"), connect,
-                                      accept, get_socket,
-                                      QStringLiteral(" Connected:prvni (127.0.0.1)")}) +
-                             until_first_name);
+    EXPECT_EQ(events(o),
+              QStringList({QStringLiteral(" Server Socket - Client Disconnect"),
+                           QStringLiteral(" Server Socket - Client Read"),
+                           QStringLiteral(" Connected:druhy (127.0.0.1)"), connect, accept,
+                           get_socket, QStringLiteral(" Connected:prvni (127.0.0.1)")})
+                  + until_first_name);
 }
 
 // A name that does not come in time is written as unknown, and its late answer is dropped.

@@ -50,8 +50,8 @@ protected:
 
     std::vector<QRadioButton*> obtiznosti() const
     {
-        return {okno->rdb_trenink, okno->rdb_zacatecnik, okno->rdb_pokrocily,
-                okno->rdb_profesional, okno->rdb_expert};
+        return {okno->rdb_trenink, okno->rdb_zacatecnik, okno->rdb_pokrocily, okno->rdb_profesional,
+                okno->rdb_expert};
     }
     void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2)); }
 };
@@ -64,9 +64,10 @@ TEST_F(NastaveniTest, StartsInTheDesignedState)
     EXPECT_TRUE(okno->rdb_pokrocily->isChecked());
     EXPECT_FALSE(okno->rdb_internet->isEnabled());
     EXPECT_TRUE(okno->rdb_server->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(okno->rdb_server), static_cast<QWidget*>(okno->rdb_klient),
-                       static_cast<QWidget*>(okno->btn_server), static_cast<QWidget*>(okno->btn_klient),
-                       static_cast<QWidget*>(okno->edt_adresa)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(okno->rdb_server), static_cast<QWidget*>(okno->rdb_klient),
+          static_cast<QWidget*>(okno->btn_server), static_cast<QWidget*>(okno->btn_klient),
+          static_cast<QWidget*>(okno->edt_adresa)})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     EXPECT_EQ(okno->edt_jmeno1->text(), QStringLiteral("Hrac 1"));
     EXPECT_EQ(okno->edt_jmeno2->text(), QStringLiteral("Hrac 2"));
@@ -134,8 +135,10 @@ TEST_F(NastaveniTest, NetworkGameShowsTheLogAndTheRoleDecidesTheControls)
     EXPECT_FALSE(okno->btn_ok->isEnabled());
     for (QRadioButton* r : obtiznosti())
         EXPECT_FALSE(r->isEnabled());
-    EXPECT_EQ(okno->lbl_informace->text(), QStringLiteral("Vytvareni hry pro 2 hrace pres internet..."));
-    EXPECT_EQ(okno->lbl_info_internet->text(), QStringLiteral("Zvolte typ pripojeni pres internet."));
+    EXPECT_EQ(okno->lbl_informace->text(),
+              QStringLiteral("Vytvareni hry pro 2 hrace pres internet..."));
+    EXPECT_EQ(okno->lbl_info_internet->text(),
+              QStringLiteral("Zvolte typ pripojeni pres internet."));
 
     struct Role {
         QRadioButton* prepinac;
@@ -173,7 +176,7 @@ TEST_F(NastaveniTest, NameChecksOnLeavingAField)
         const char* nazev;
         QString jmeno1, jmeno2;
         std::vector<QString> zpravy;
-        bool zustava;   // the focus is put back into edt_jmeno1
+        bool zustava; // the focus is put back into edt_jmeno1
     };
     const QString prazdne = QStringLiteral("Jmeno nesmi byt prazdne!");
     const QString stejna = QStringLiteral("Jmena nesmi byt stejna!");
@@ -218,7 +221,9 @@ TEST_F(NastaveniTest, MovingBetweenTheNameFieldsDoesNotPingPong)
     const std::vector<Pripad> pripady{
         {"equal names", "Hrac", "Hrac", {QStringLiteral("Jmena nesmi byt stejna!")}, true},
         {"entered field empty", "Hrac 1", "", {QStringLiteral("Jmeno nesmi byt prazdne!")}, false},
-        {"both empty", "", "",
+        {"both empty",
+         "",
+         "",
          {QStringLiteral("Jmeno nesmi byt prazdne!"), QStringLiteral("Jmena nesmi byt stejna!")},
          true},
         {"fine", "Hrac 1", "Hrac 2", {}, false},
@@ -264,14 +269,15 @@ TEST_F(NastaveniTest, ColourPickersOfferTheTwentyColoursInOrder)
         SCOPED_TRACE(i);
         c.setCurrentIndex(i);
         EXPECT_EQ(c.selected(), barvy_vyberu[static_cast<std::size_t>(i)].value);
-        EXPECT_EQ(c.itemText(i), QString::fromLatin1(barvy_vyberu[static_cast<std::size_t>(i)].name));
+        EXPECT_EQ(c.itemText(i),
+                  QString::fromLatin1(barvy_vyberu[static_cast<std::size_t>(i)].name));
         EXPECT_FALSE(c.itemIcon(i).isNull());
     }
     EXPECT_EQ(c.itemIcon(12).pixmap(16, 12).toImage().pixelColor(8, 6), QColor(0, 0, 255))
         << "clBlue is 0x00FF0000: its swatch is blue";
     c.select(clSkyBlue);
     EXPECT_EQ(c.selected(), clSkyBlue);
-    c.select(0x00123456);   // not on offer: the selection stays
+    c.select(0x00123456); // not on offer: the selection stays
     EXPECT_EQ(c.selected(), clSkyBlue);
 }
 
@@ -283,7 +289,8 @@ TEST_F(NastaveniTest, HintSwitchActsOnEveryWindowAtOnce)
     menu.show();
     hra.show();
     about.show();
-    const std::vector<QWidget*> prvky{menu.btn_start, hra.btn_pal, okno->edt_jmeno1, okno->CheckBox1};
+    const std::vector<QWidget*> prvky{menu.btn_start, hra.btn_pal, okno->edt_jmeno1,
+                                      okno->CheckBox1};
     const auto ukazuje_napovedu = [](QWidget* w) {
         QToolTip::hideText();
         QHelpEvent udalost(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
@@ -294,7 +301,8 @@ TEST_F(NastaveniTest, HintSwitchActsOnEveryWindowAtOnce)
     klik(okno->CheckBox1);
     ASSERT_FALSE(okno->CheckBox1->isChecked());
     for (QWidget* w : prvky)
-        EXPECT_FALSE(ukazuje_napovedu(w)) << w->objectName().toStdString() << w->toolTip().toStdString();
+        EXPECT_FALSE(ukazuje_napovedu(w))
+            << w->objectName().toStdString() << w->toolTip().toStdString();
 
     klik(okno->CheckBox1);
     for (QWidget* w : prvky)

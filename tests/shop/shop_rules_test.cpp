@@ -10,8 +10,12 @@ using Tlacitka = std::array<bool, 6>;
 Tlacitka povolena(std::int32_t kredit, std::int32_t energie, std::int32_t nafta)
 {
     const TlacitkaObchodu t = tlacitka_obchodu(kredit, energie, nafta);
-    return {t.strely[stredni_strela], t.strely[velka_strela], t.strely[mini_nuke],
-            t.strely[mega_nuke],      t.nafta,                t.energie};
+    return {t.strely[stredni_strela],
+            t.strely[velka_strela],
+            t.strely[mini_nuke],
+            t.strely[mega_nuke],
+            t.nafta,
+            t.energie};
 }
 
 } // namespace
@@ -23,6 +27,7 @@ TEST(Obchod, ButtonsFollowTheCreditsAndTheCaps)
         std::int32_t kredit, energie, nafta;
         Tlacitka povolena;
     } cases[] = {
+        // clang-format off
         {"49 credits: nothing", 49, 100, 50, {false, false, false, false, false, false}},
         {"50: only fuel", 50, 100, 50, {false, false, false, false, true, false}},
         {"50 with a full tank: nothing", 50, 100, 100, {false, false, false, false, false, false}},
@@ -34,6 +39,7 @@ TEST(Obchod, ButtonsFollowTheCreditsAndTheCaps)
          {true, true, true, true, false, false}},
         {"energy 199 and fuel 99 still buy", 5000, 199, 99, {true, true, true, true, true, true}},
         {"0 after spending 290 on Stredni", 0, 100, 50, {false, false, false, false, false, false}},
+        // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(povolena(c.kredit, c.energie, c.nafta), c.povolena) << c.co;

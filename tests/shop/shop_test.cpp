@@ -36,8 +36,8 @@ protected:
     static std::vector<QPushButton*> povolena(const Tform_obchod& o)
     {
         std::vector<QPushButton*> v;
-        for (QPushButton* b : {o.btn_stredni, o.btn_velka, o.btn_mini, o.btn_mega, o.btn_benzin,
-                               o.btn_energie})
+        for (QPushButton* b :
+             {o.btn_stredni, o.btn_velka, o.btn_mini, o.btn_mega, o.btn_benzin, o.btn_energie})
             if (b->isEnabled())
                 v.push_back(b);
         return v;
@@ -125,11 +125,11 @@ TEST_F(ObchodTest, ButtonsFollowTheCreditsAndTheCapsWhenOpened)
         {1290, 199, 99, {0, 1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.penize << " credits, energy " << c.energie
-                                        << ", fuel " << c.nafta);
+        SCOPED_TRACE(testing::Message()
+                     << c.penize << " credits, energy " << c.energie << ", fuel " << c.nafta);
         hrac_ma(0, c.penize, c.energie, c.nafta);
         nakupuj([&](Tform_obchod& o) {
-            const QPushButton* vse[] = {o.btn_stredni, o.btn_velka, o.btn_mini,
+            const QPushButton* vse[] = {o.btn_stredni, o.btn_velka,  o.btn_mini,
                                         o.btn_mega,    o.btn_benzin, o.btn_energie};
             std::vector<int> povolene;
             for (int i = 0; i < 6; ++i)
@@ -171,8 +171,8 @@ TEST_F(ObchodTest, PurchasesSoundOnlyWhenTheSettingsSaySo)
         zvuk = c.hra_zvuk;
         hrac_ma(0, 5000, 100, 50);
         nakupuj([&](Tform_obchod& o) {
-            for (QPushButton* b : {o.btn_stredni, o.btn_velka, o.btn_mini, o.btn_mega,
-                                   o.btn_benzin, o.btn_energie})
+            for (QPushButton* b :
+                 {o.btn_stredni, o.btn_velka, o.btn_mini, o.btn_mega, o.btn_benzin, o.btn_energie})
                 kup(b);
         });
         EXPECT_EQ(hrac[0].penize, 5000 - 290 - 590 - 890 - 1290 - 50 - 150);

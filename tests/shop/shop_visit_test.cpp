@@ -35,8 +35,8 @@ TEST_F(NavstevaObchoduTest, ExactlyEnoughForOneShellLeavesNothing)
         kup(o.btn_stredni);
         EXPECT_EQ(o.lbl_stav_kredit->text(), "0");
         EXPECT_EQ(o.lbl_naboje_stredni->text(), "3");
-        for (QPushButton* b : {o.btn_stredni, o.btn_velka, o.btn_mini, o.btn_mega, o.btn_benzin,
-                               o.btn_energie})
+        for (QPushButton* b :
+             {o.btn_stredni, o.btn_velka, o.btn_mini, o.btn_mega, o.btn_benzin, o.btn_energie})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         // Seen on the battlefield while the shop is still open.
         EXPECT_EQ(pohled->panel[0].penize, 0);

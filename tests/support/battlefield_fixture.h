@@ -7,8 +7,8 @@
 #include "battlefield/canvas.h"
 #include "combat/ballistics.h"
 #include "game/tarvana_hra.h"
-#include "shop/tarvana_obchod.h"
 #include "settings/tarvana_nastaveni.h"
+#include "shop/tarvana_obchod.h"
 #include "tests/support/recorders.h"
 
 #include <QDir>

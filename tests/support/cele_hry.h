@@ -124,16 +124,14 @@ private:
                 });
             }
             break;
-        case Krok::strelba:
-            break;
+        case Krok::strelba: break;
         case Krok::konec:
             if (m == f && !f->bezi_akce()) {
                 krok_ = Krok::zavreno;
                 f->close();
             }
             break;
-        case Krok::zavreno:
-            break;
+        case Krok::zavreno: break;
         }
     }
 

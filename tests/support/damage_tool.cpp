@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     const QString druh = QString::fromLocal8Bit(argv[1]);
     const std::optional<Poskozeni> jak = podle_slova(argv[1]);
     bool bajty_ok = false;
-    const qint64 bajty
-        = druh.startsWith(QStringLiteral("cut:")) ? druh.mid(4).toLongLong(&bajty_ok) : 0;
+    const qint64 bajty =
+        druh.startsWith(QStringLiteral("cut:")) ? druh.mid(4).toLongLong(&bajty_ok) : 0;
     if (!jak && !(bajty_ok && bajty >= 0)) {
         std::fprintf(stderr, "unknown damage: %s\n", argv[1]);
         return 2;

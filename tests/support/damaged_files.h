@@ -72,9 +72,9 @@ inline const char* slovo_poskozeni(Poskozeni p)
 }
 
 constexpr Poskozeni vsechna_poskozeni[] = {
-    Poskozeni::chybi,  Poskozeni::prazdny,   Poskozeni::jen_hlavicka, Poskozeni::tretina,
-    Poskozeni::smeti,  Poskozeni::necitelny, Poskozeni::slozka,       Poskozeni::velky,
-    Poskozeni::roura,  Poskozeni::na_nuly,   Poskozeni::smycka,       Poskozeni::soket};
+    Poskozeni::chybi, Poskozeni::prazdny,   Poskozeni::jen_hlavicka, Poskozeni::tretina,
+    Poskozeni::smeti, Poskozeni::necitelny, Poskozeni::slozka,       Poskozeni::velky,
+    Poskozeni::roura, Poskozeni::na_nuly,   Poskozeni::smycka,       Poskozeni::soket};
 
 constexpr qsizetype velky_soubor = 50 * 1024 * 1024;
 
@@ -101,7 +101,8 @@ inline QByteArray zvetseny(const QByteArray& b)
             out += vzorky;
         out.truncate(velky_soubor);
         qToLittleEndian<std::uint32_t>(std::uint32_t(out.size() - 8), out.data() + 4);
-        qToLittleEndian<std::uint32_t>(std::uint32_t(out.size() - hlavicky), out.data() + hlavicky - 4);
+        qToLittleEndian<std::uint32_t>(std::uint32_t(out.size() - hlavicky),
+                                       out.data() + hlavicky - 4);
         return out;
     }
     out.resize(velky_soubor, '\0');
@@ -134,22 +135,19 @@ inline bool poskod(const QString& cesta, Poskozeni p)
     f.close();
     QByteArray nove;
     switch (p) {
-    case Poskozeni::chybi:
-        return QFile::remove(cesta);
-    case Poskozeni::slozka:
-        return QFile::remove(cesta) && QDir().mkpath(cesta);
-    case Poskozeni::necitelny:
-        return f.setPermissions(QFileDevice::WriteOwner);
-    case Poskozeni::roura:
-        return QFile::remove(cesta) && ::mkfifo(mistni.constData(), 0644) == 0;
+    case Poskozeni::chybi: return QFile::remove(cesta);
+    case Poskozeni::slozka: return QFile::remove(cesta) && QDir().mkpath(cesta);
+    case Poskozeni::necitelny: return f.setPermissions(QFileDevice::WriteOwner);
+    case Poskozeni::roura: return QFile::remove(cesta) && ::mkfifo(mistni.constData(), 0644) == 0;
     case Poskozeni::na_nuly:
         return QFile::remove(cesta) && ::symlink("/dev/zero", mistni.constData()) == 0;
     case Poskozeni::smycka:
         // The link names itself by its bare name, which resolves beside it: to itself.
-        return QFile::remove(cesta) &&
-               ::symlink(QFile::encodeName(QFileInfo(cesta).fileName()).constData(), mistni.constData()) == 0;
-    case Poskozeni::soket:
-        return QFile::remove(cesta) && zanech_soket(mistni);
+        return QFile::remove(cesta)
+               && ::symlink(QFile::encodeName(QFileInfo(cesta).fileName()).constData(),
+                            mistni.constData())
+                      == 0;
+    case Poskozeni::soket: return QFile::remove(cesta) && zanech_soket(mistni);
     case Poskozeni::prazdny: break;
     case Poskozeni::jen_hlavicka: nove = puvodni.left(konec_hlavicek(puvodni)); break;
     case Poskozeni::tretina: nove = puvodni.left(puvodni.size() / 3); break;

@@ -1,7 +1,7 @@
 // The monkey's driver: installs the platform stand-ins, runs the program's event loop,
 // and at each input asks its player what to send and then its rule checks what holds.
-#include "game/sky_picture.h"
 #include "tests/support/monkey.h"
+#include "game/sky_picture.h"
 
 #include "app/tarvana_aplikace.h"
 #include "game/platform.h"
@@ -44,9 +44,11 @@ public:
             ctx_ = ctx.get();
             schedule();
             // A watchdog for windows that will not close: the event loop must end.
-            const int limit_ms = static_cast<int>(std::min<long>(120'000 + run_.budget * 20, 1'800'000));
+            const int limit_ms =
+                static_cast<int>(std::min<long>(120'000 + run_.budget * 20, 1'800'000));
             QTimer::singleShot(limit_ms, ctx_, [this, limit_ms] {
-                run_.fail("the program did not end within " + std::to_string(limit_ms / 1000) + " s");
+                run_.fail("the program did not end within " + std::to_string(limit_ms / 1000)
+                          + " s");
                 run_.stopped = true;
                 QCoreApplication::exit(1);
             });
@@ -90,7 +92,7 @@ public:
         const std::string zmena = pred.difference(Snapshot::now());
         if (!zmena.empty())
             run_.fail("the game changed while an action let the window handle its messages: "
-                 + zmena);
+                      + zmena);
         --run_.in_pump;
     }
 
@@ -191,8 +193,8 @@ private:
             const bool in_action = run_.in_pump > 0 || hra->bezi_akce() || probiha_akce;
             // A shot handles the window's messages at every step of its flight, a drive
             // only once, after its start: a user gets a few inputs into either.
-            const bool drive = probiha_akce && na_tahu >= 0 && na_tahu <= 1
-                               && hra->scr_uhel(na_tahu)->isEnabled();
+            const bool drive =
+                probiha_akce && na_tahu >= 0 && na_tahu <= 1 && hra->scr_uhel(na_tahu)->isEnabled();
             if (in_action && !dice_.chance(drive ? 0.5 : 1.0 / 30))
                 return;
             return player_.act_battlefield(*hra, in_action);
@@ -232,9 +234,9 @@ std::string MonkeyReport::summary() const
 {
     std::ostringstream s;
     s << events << " inputs, " << checks << " checks (" << quiet_checks << " quiet), "
-      << program_runs << " program runs, " << games << " games, " << fire_runs
-      << " fire runs, " << drives << " drives, " << shop_visits << " shop visits, " << purchases
-      << " purchases, " << message_boxes << " message boxes, " << popups << " lists opened, "
+      << program_runs << " program runs, " << games << " games, " << fire_runs << " fire runs, "
+      << drives << " drives, " << shop_visits << " shop visits, " << purchases << " purchases, "
+      << message_boxes << " message boxes, " << popups << " lists opened, "
       << simulated_sleep_ms / 1000 << " s of pauses skipped; fire runs by game:";
     for (const auto& [typ, n] : fire_runs_by_game)
         s << " (" << typ.first << "," << typ.second << ")=" << n;

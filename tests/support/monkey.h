@@ -12,10 +12,10 @@
 #include <vector>
 
 struct MonkeyReport {
-    long events = 0;          // inputs sent
-    long checks = 0;          // times the rules were checked
-    long quiet_checks = 0;    // checks with a battlefield waiting for its player
-    long fire_runs = 0;       // fire-button handler runs that flew a shell
+    long events = 0;       // inputs sent
+    long checks = 0;       // times the rules were checked
+    long quiet_checks = 0; // checks with a battlefield waiting for its player
+    long fire_runs = 0;    // fire-button handler runs that flew a shell
     long drives = 0;
     long shop_visits = 0;
     long purchases = 0;

@@ -74,9 +74,9 @@ void Inputs::note(const QWidget* w, const std::string& what)
 
 Qt::MouseButton Inputs::any_button()
 {
-    static const Qt::MouseButton buttons[]
-        = {Qt::LeftButton,   Qt::LeftButton, Qt::LeftButton,   Qt::RightButton,
-           Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+    static const Qt::MouseButton buttons[] = {Qt::LeftButton,   Qt::LeftButton,   Qt::LeftButton,
+                                              Qt::RightButton,  Qt::MiddleButton, Qt::BackButton,
+                                              Qt::ForwardButton};
     return buttons[dice_.pick(static_cast<int>(std::size(buttons)))];
 }
 
@@ -139,11 +139,11 @@ void Inputs::key(QWidget* okno, Qt::Key k, Qt::KeyboardModifiers m)
 
 void Inputs::any_key(QWidget* okno)
 {
-    static const Qt::Key keys[]
-        = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,   Qt::Key_Backtab,   Qt::Key_Space,
-           Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
-           Qt::Key_PageUp, Qt::Key_Home,  Qt::Key_End,   Qt::Key_Backspace, Qt::Key_Delete,
-           Qt::Key_F1,     Qt::Key_F4};
+    static const Qt::Key keys[] = {
+        Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,   Qt::Key_Backtab,   Qt::Key_Space,
+        Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
+        Qt::Key_PageUp, Qt::Key_Home,  Qt::Key_End,   Qt::Key_Backspace, Qt::Key_Delete,
+        Qt::Key_F1,     Qt::Key_F4};
     switch (dice_.choose({6, 4, 3})) {
     case 0: key(okno, keys[dice_.pick(static_cast<int>(std::size(keys)))]); break;
     case 1: key(okno, static_cast<Qt::Key>(Qt::Key_A + dice_.pick(26)), any_modifiers()); break;
@@ -168,10 +168,10 @@ void Inputs::move_scroll_bar(QWidget* okno)
         note(s, "drag scroll bar to " + std::to_string(v));
         s->setValue(v);
     } else if (how == 1) {
-        static const QAbstractSlider::SliderAction actions[]
-            = {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
-               QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
-               QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+        static const QAbstractSlider::SliderAction actions[] = {
+            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+            QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+            QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
         const auto a = actions[dice_.pick(static_cast<int>(std::size(actions)))];
         ++run_.report.events;
         note(s, "scroll bar action " + std::to_string(int(a)));

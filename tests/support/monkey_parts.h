@@ -184,7 +184,8 @@ class WindowPlayer {
 public:
     WindowPlayer(RunState& run, Dice& dice, Inputs& in, RuleChecks& rules)
         : run_(run), dice_(dice), in_(in), rules_(rules)
-    {}
+    {
+    }
 
     void act_menu(Tform_uvod& m);
     void act_settings(Tform_nastaveni& n);

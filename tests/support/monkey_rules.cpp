@@ -83,7 +83,8 @@ ShopView ShopView::of(const Tform_obchod& o)
 RunState::RunState(std::uint32_t seed, long events)
     : budget(events), session_budget(std::clamp<long>(events / 8, 60, 300)),
       goal(static_cast<int>(seed % game_types.size()))
-{}
+{
+}
 
 void RunState::fail(const std::string& what)
 {
@@ -115,8 +116,8 @@ void RuleChecks::check()
         expect(h.energie <= plna_energie, kdo + "energie " + std::to_string(h.energie));
         if (run_.round_seen) {
             expect(h.sila >= 10 && h.sila <= 200, kdo + "sila " + std::to_string(h.sila));
-            const bool uhel_ok
-                = p == 0 ? h.uhel >= 5 && h.uhel <= 90 : h.uhel >= 90 && h.uhel <= 175;
+            const bool uhel_ok =
+                p == 0 ? h.uhel >= 5 && h.uhel <= 90 : h.uhel >= 90 && h.uhel <= 175;
             expect(uhel_ok, kdo + "uhel " + std::to_string(h.uhel));
         }
     }
@@ -189,8 +190,8 @@ void RuleChecks::check_quiet(Tform_hra& f)
         const bool clovek = p == 0 || typ_hry == dva_hraci;
         if (clovek) {
             // (The computer may fire at an angle its bar does not show.)
-            const int uhel
-                = p == 0 ? 90 - f.scr_uhel1->value() : std::abs(f.scr_uhel2->value() - 90) + 90;
+            const int uhel =
+                p == 0 ? 90 - f.scr_uhel1->value() : std::abs(f.scr_uhel2->value() - 90) + 90;
             expect_eq(uhel, h.uhel, kdo + "angle bar");
             expect_eq(f.cmb_zbran(p)->currentIndex(), h.zbran, kdo + "weapon box");
             for (int k = 0; k < pocet_zbrani; ++k)

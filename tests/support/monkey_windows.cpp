@@ -14,8 +14,8 @@ bool WindowPlayer::settings_match_goal() const
     const GameType& g = game_types[static_cast<std::size_t>(run_.goal)];
     if (g.typ == dva_hraci)
         return n.rdb_clovek_clovek->isChecked();
-    const QRadioButton* skill[]
-        = {n.rdb_trenink, n.rdb_zacatecnik, n.rdb_pokrocily, n.rdb_profesional, n.rdb_expert};
+    const QRadioButton* skill[] = {n.rdb_trenink, n.rdb_zacatecnik, n.rdb_pokrocily,
+                                   n.rdb_profesional, n.rdb_expert};
     return n.rdb_clovek_pocitac->isChecked() && skill[g.skill]->isChecked();
 }
 
@@ -52,8 +52,8 @@ void WindowPlayer::act_settings(Tform_nastaveni& n)
         QRadioButton* typ = g.typ == dva_hraci ? n.rdb_clovek_clovek : n.rdb_clovek_pocitac;
         if (!typ->isChecked())
             return in_.click(typ, "game type");
-        QRadioButton* skill[]
-            = {n.rdb_trenink, n.rdb_zacatecnik, n.rdb_pokrocily, n.rdb_profesional, n.rdb_expert};
+        QRadioButton* skill[] = {n.rdb_trenink, n.rdb_zacatecnik, n.rdb_pokrocily,
+                                 n.rdb_profesional, n.rdb_expert};
         return in_.click(skill[g.skill], "skill");
     }
     case 1: {
@@ -139,8 +139,8 @@ void WindowPlayer::act_battlefield(Tform_hra& f, bool in_action)
 
 void WindowPlayer::act_shop(Tform_obchod& o)
 {
-    QPushButton* buttons[]
-        = {o.btn_stredni, o.btn_velka, o.btn_mini, o.btn_mega, o.btn_benzin, o.btn_energie};
+    QPushButton* buttons[] = {o.btn_stredni, o.btn_velka,  o.btn_mini,
+                              o.btn_mega,    o.btn_benzin, o.btn_energie};
     const ShopView pred = ShopView::of(o);
     switch (dice_.choose({12, 3, 3, 2})) {
     case 0: in_.press(buttons[dice_.pick(6)], Qt::Key(0)); break;

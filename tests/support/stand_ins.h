@@ -20,8 +20,8 @@
 struct RecordingSleeper : platform::Sleeper {
     std::vector<int> calls;
     bool record = true;
-    long long summed_ms = 0;   // every pause asked for, recorded or not
-    long long pauses = 0;      // how many
+    long long summed_ms = 0; // every pause asked for, recorded or not
+    long long pauses = 0;    // how many
     // Runs after the pause is counted, with its length.
     std::function<void(int)> hook;
     // Each pause is handed on to this sleeper as well: the real one, for a run paced as

@@ -53,6 +53,6 @@ void StandInViewTest::computer_to_move()
 Okamzik StandInViewTest::zachyt() const
 {
     const NahradniPohled::Panel& p = pohled->panel[1];
-    return Okamzik{true,          hrac[1],        p.poloha_uhlu,     p.poloha_sily,
+    return Okamzik{true,           hrac[1],        p.poloha_uhlu,     p.poloha_sily,
                    p.popisek_uhlu, p.popisek_sily, p.naboje_v_pohledu};
 }
