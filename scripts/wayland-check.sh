@@ -52,12 +52,22 @@ for program in "$build"/tests/test_*; do
   [[ "$name" == *_rules || "$name" == *_windowless ]] && continue   # no window at all
   filter="${without[$name]:-}"
   [ "$filter" = "*" ] && { echo "skip  $name: needs a keyboard"; continue; }
+  # A compositor that went away during the program before would fail this one at its
+  # first window: say so, and give this one a new compositor.
+  if ! weston_alive; then stop_weston; start_weston; echo "      weston started again for $name"; fi
   start=$(date +%s)
-  if (cd "$build" && wayland timeout 600 "$program" --gtest_brief=1 \
-        ${filter:+--gtest_filter="-$filter"} >"$shots/$name.log" 2>&1); then
+  status=0
+  (cd "$build" && wayland timeout 600 "$program" --gtest_brief=1 \
+     ${filter:+--gtest_filter="-$filter"} >"$shots/$name.log" 2>&1) || status=$?
+  if [ $status -eq 0 ]; then
     echo "ok    $name ($(( $(date +%s) - start )) s)${filter:+, without $filter}"
-  else
-    echo "FAIL  $name"; grep -E "Failure|FAILED" "$shots/$name.log" | head -5; failed=1
+    continue
   fi
+  failed=1
+  # A failed case names itself; a program that crashed, hung or found no compositor
+  # names nothing, so its last lines and how it ended stand instead.
+  echo "FAIL  $name (exit status $status after $(( $(date +%s) - start )) s)"
+  grep -E "Failure|FAILED" "$shots/$name.log" | head -5 \
+    || { echo "      its last lines:"; tail -n 15 "$shots/$name.log" | sed 's/^/      /'; }
 done
 exit $failed

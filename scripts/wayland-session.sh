@@ -10,12 +10,19 @@
 start_weston() {
   weston_runtime="$(mktemp -d)"; chmod 700 "$weston_runtime"
   XDG_RUNTIME_DIR="$weston_runtime" weston --backend=headless-backend.so --use-pixman \
-    --socket=tarvana --width=1280 --height=1024 >/dev/null 2>&1 & weston_pid=$!
+    --socket=tarvana --width=1280 --height=1024 >"$weston_runtime/weston.log" 2>&1 & weston_pid=$!
   for _ in $(seq 50); do [ -S "$weston_runtime/tarvana" ] && break; sleep 0.1; done
 }
 
 # Runs a command as a client of that weston, through Qt's Wayland plugin.
 wayland() { XDG_RUNTIME_DIR="$weston_runtime" WAYLAND_DISPLAY=tarvana QT_QPA_PLATFORM=wayland "$@"; }
+
+# Whether that weston still runs; if not, says so with the end of what it printed.
+weston_alive() {
+  kill -0 "${weston_pid:-}" 2>/dev/null && return 0
+  echo "weston has gone; the end of its log:"; tail -n 20 "$weston_runtime/weston.log" 2>/dev/null
+  return 1
+}
 
 stop_weston() {
   kill "${weston_pid:-}" 2>/dev/null || true

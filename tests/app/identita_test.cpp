@@ -47,7 +47,11 @@ TEST_F(Identita, TheWindowsCarryTheGamesIconInBothSizes)
     EXPECT_TRUE(velikosti.contains(QSize(64, 64)));
     EXPECT_TRUE(velikosti.contains(QSize(256, 256)));
     // The very picture of data/ (the working directory is the build's), not a stand-in.
-    const QImage nase(QStringLiteral("data/tarvana.png"));
+    // Both are compared premultiplied, as a pixmap holds them: taking a half-transparent
+    // pixel back out of that form may round a channel by one, differently on processors
+    // with other vector units.
+    const QImage nase = QImage(QStringLiteral("data/tarvana.png"))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(nase.isNull());
     EXPECT_TRUE(ikona.pixmap(QSize(64, 64)).toImage().convertToFormat(nase.format()) == nase)
         << "the 64-pixel icon is not data/tarvana.png";
