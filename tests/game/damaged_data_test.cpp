@@ -18,6 +18,7 @@
 #include <QFile>
 
 #include <map>
+#include <ostream>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,12 @@ struct Pripad {
     const char* soubor;
     Poskozeni jak;
 };
+
+// The case as its name says it, so that the test list stays the same from build to build.
+void PrintTo(const Pripad& p, std::ostream* out)
+{
+    *out << p.soubor << ' ' << nazev_poskozeni(p.jak);
+}
 
 // The real player, with every sound and every stand-in beep written down by file.
 struct ZapisujiciPrehravac : platform::SoundPlayer {

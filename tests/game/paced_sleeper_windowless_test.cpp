@@ -4,6 +4,7 @@
 // the comments.
 #include "game/paced_sleeper.h"
 
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,9 @@ struct PretendTime {
                                        now += d + late;
                                    }};
 };
+
+// The run by its name, so that the test list stays the same from build to build.
+void PrintTo(const PauseRun& r, std::ostream* out) { *out << r.name; }
 
 class PacedSleeperTest : public ::testing::TestWithParam<PauseRun> {};
 
