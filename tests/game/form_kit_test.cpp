@@ -7,10 +7,10 @@
 #include "game/tarvana_hra.h"
 #include "settings/tarvana_nastaveni.h"
 #include "shop/tarvana_obchod.h"
+#include "tests/support/modalni_okna.h"
 
 #include <QDialog>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -223,18 +223,10 @@ struct Zprava {
 std::optional<Zprava> zprava_z(const std::function<void()>& ukaz)
 {
     std::optional<Zprava> videno;
-    QTimer hlidac;
-    hlidac.setInterval(5);
-    QObject::connect(&hlidac, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        videno = Zprava{box->windowTitle(),     box->text(),         box->icon(),
-                        box->standardButtons(), box->parentWidget(), box->windowModality()};
-        box->close();
+    v_modalnim_okne<QMessageBox>(ukaz, [&](QMessageBox& box) {
+        videno = Zprava{box.windowTitle(),     box.text(),         box.icon(),
+                        box.standardButtons(), box.parentWidget(), box.windowModality()};
     });
-    hlidac.start();
-    ukaz();
     return videno;
 }
 

@@ -1,9 +1,7 @@
 #include "tests/support/battlefield_fixture.h"
 
 #include "game/sky_picture.h"
-
-#include <QApplication>
-#include <QTimer>
+#include "tests/support/modalni_okna.h"
 
 void BattlefieldTest::SetUp()
 {
@@ -226,21 +224,7 @@ void kup(QPushButton* b, int kolikrat)
 
 bool v_obchode(const std::function<void()>& otevri, const std::function<void(Tform_obchod&)>& co)
 {
-    bool bylo_otevreno = false;
-    QTimer hlidac;
-    hlidac.setInterval(0);
-    QObject::connect(&hlidac, &QTimer::timeout, [&] {
-        auto* o = qobject_cast<Tform_obchod*>(QApplication::activeModalWidget());
-        if (!o)
-            return;
-        hlidac.stop();
-        bylo_otevreno = true;
-        co(*o);
-        o->close();
-    });
-    hlidac.start();
-    otevri();
-    return bylo_otevreno;
+    return v_modalnim_okne(otevri, co);
 }
 
 bool nakupuj(Tform_hra& okno, const std::function<void(Tform_obchod&)>& co)

@@ -10,6 +10,28 @@
 #include <ostream>
 #include <vector>
 
+// Runs `otevri`; the first modal window of kind Okno that comes up meanwhile is handed to
+// `co` and then closed. Returns, once `otevri` has returned, whether one came up.
+template <class Okno>
+bool v_modalnim_okne(const std::function<void()>& otevri, const std::function<void(Okno&)>& co)
+{
+    bool prislo = false;
+    QTimer hlidac;
+    hlidac.setInterval(0);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        auto* okno = qobject_cast<Okno*>(QApplication::activeModalWidget());
+        if (!okno)
+            return;
+        hlidac.stop();
+        prislo = true;
+        co(*okno);
+        okno->close();
+    });
+    hlidac.start();
+    otevri();
+    return prislo;
+}
+
 class ModalniOkna {
 public:
     // Texts of the message boxes, in the order they came up.
