@@ -67,7 +67,7 @@ for program in "$build"/tests/test_*; do
   # A failed case names itself; a program that crashed, hung or found no compositor
   # names nothing, so its last lines and how it ended stand instead.
   echo "FAIL  $name (exit status $status after $(( $(date +%s) - start )) s)"
-  grep -E "Failure|FAILED" "$shots/$name.log" | head -5 \
+  grep -m 5 -E "Failure|FAILED" "$shots/$name.log" \
     || { echo "      its last lines:"; tail -n 15 "$shots/$name.log" | sed 's/^/      /'; }
 done
 exit $failed
